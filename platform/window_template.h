@@ -1,0 +1,74 @@
+// WindowTemplate: the program's stored window description, read from its byte segment.
+// The reader is bounded: every length is checked against what remains, and a length of
+// the top level or of an ItemBlock that runs past its data fails the whole load.
+// Decoded values refer into the segment (spans); the segment outlives the template.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace kv {
+
+using ByteSpan = std::span<const std::uint8_t>;
+
+struct EventBinding {
+  std::int32_t event = 0;
+  std::int32_t routine_ref = -1;  // -1: none
+};
+
+// One item of a window: a unit, or the window's own item (index 0).
+struct UnitRecord {
+  std::uint32_t id = 0;
+  std::uint32_t type_word = 0;       // library number << 16 | type number (1-based)
+  std::uint32_t binding_source = 0;  // 0: own bindings
+  std::string name;                  // code page 936 bytes
+  std::string comment;
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  std::uint32_t parent = 0;          // 0: the window
+  std::vector<std::uint32_t> children;
+  std::vector<std::uint8_t> cursor;  // counted bytes as stored
+  std::string tag;
+  std::uint32_t flags = 0;           // bit 0 visible, bit 1 disabled, bit 2 tab stop
+  std::int32_t tab_order = 0;
+  std::vector<EventBinding> bindings;
+  ByteSpan property_data;            // the PropertyBlock; empty for the window item
+};
+
+struct WindowRecord {
+  std::uint32_t id = 0;
+  std::uint32_t slot = 0;            // stored run-time slot, not used
+  std::uint32_t word_a = 0, word_b = 0;
+  std::string text1, text2;
+  std::vector<std::uint32_t> item_ids;  // identifier table order
+  std::vector<UnitRecord> items;        // same order
+};
+
+struct WindowTemplate {
+  std::vector<WindowRecord> windows;
+
+  const WindowRecord* FindWindow(WindowId id) const;
+  // Item 0 or the window item's identifier: the window's own item.
+  const UnitRecord* FindItem(WindowId window, std::uint32_t item) const;
+};
+
+enum class TemplateError { kNone, kTruncated, kBadLength, kBadItem };
+
+struct TemplateLoad {
+  std::optional<WindowTemplate> value;
+  TemplateError error = TemplateError::kNone;
+  std::size_t offset = 0;  // byte offset where reading failed
+  explicit operator bool() const { return value.has_value(); }
+};
+
+// Reads the segment; fails as a whole on any top-level or ItemBlock length past its data.
+[[nodiscard]] TemplateLoad LoadWindowTemplate(ByteSpan segment);
+
+// The routine reference of the first binding of `event`; -1 when none matches.
+std::int32_t BindingFor(const UnitRecord& item, std::int32_t event);
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+# Sourced by everything that starts Wine: one prefix and home per caller, code page 936,
+# no download prompts, no host menu entries, and the Chinese faces mapped onto the
+# installed CJK font.
+#   wine_env_init <dir>   sets WINEPREFIX/HOME under <dir> and makes the prefix once
+wine_env_init() {
+  local dir="$1"
+  mkdir -p "$dir/home"
+  export WINEPREFIX="$dir/prefix"
+  export HOME="$dir/home"
+  export WINEARCH=win32
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+  if [ ! -f "$WINEPREFIX/.fonts-done" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w 2>/dev/null || true
+    wine regedit "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.reg" >/dev/null 2>&1 || true
+    wineserver -w 2>/dev/null || true
+    touch "$WINEPREFIX/.fonts-done"
+  fi
+}
