@@ -1,0 +1,84 @@
+#include "platform/win32/file_ops.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace kv {
+namespace {
+
+// Closes a kernel handle on scope exit.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE h) : h_(h) {}
+  ~ScopedHandle() {
+    if (valid()) {
+      CloseHandle(h_);
+    }
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  bool valid() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return h_; }
+
+ private:
+  HANDLE h_;
+};
+
+std::int32_t BlockLength(const std::uint8_t* block) {
+  std::int32_t length;
+  std::memcpy(&length, block + 4, sizeof(length));
+  return length;
+}
+
+}  // namespace
+
+bool FileExists(const char* path) {
+  if (path == nullptr) {
+    return false;
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(path, &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  FindClose(search);
+  return true;
+}
+
+bool MakeDirectory(const char* path) {
+  if (path == nullptr) {
+    return false;
+  }
+  return CreateDirectoryA(path, nullptr) != 0;
+}
+
+bool WriteBytesToFile(const char* path, const std::uint8_t* block) {
+  if (path == nullptr || path[0] == '\0' || block == nullptr) {
+    return false;
+  }
+  // Windows refuses to open a read-only file for writing; Wine running as root does not,
+  // so the attribute is checked here for the same outcome everywhere.
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return false;
+  }
+  ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    return false;
+  }
+  const std::int32_t length = BlockLength(block);
+  if (length <= 0) {
+    return true;
+  }
+  DWORD written = 0;
+  if (!WriteFile(file.get(), block + 8, static_cast<DWORD>(length), &written, nullptr)) {
+    return false;
+  }
+  return written == static_cast<DWORD>(length);
+}
+
+void SleepMs(int ms) { Sleep(ms < 0 ? 0 : static_cast<DWORD>(ms)); }
+
+}  // namespace kv
