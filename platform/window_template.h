@@ -2,8 +2,14 @@
 // The reader is bounded: every length is checked against what remains, and a length of
 // the top level or of an ItemBlock that runs past its data fails the whole load.
 // Decoded values refer into the segment (spans); the segment outlives the template.
+//
+// Added for the runtime and the tools (the earlier names stay as they were): each item
+// keeps its place in the ItemBlock and every stored word, so WriteWindowTemplate gives
+// back the same bytes; menu items (identifiers 0x26xxxxxx) are read too; FindWindow /
+// LoadWindowTemplate, FindItem, property_data and BindingFor are what the runtime uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,7 +43,27 @@ struct UnitRecord {
   std::int32_t tab_order = 0;
   std::vector<EventBinding> bindings;
   ByteSpan property_data;            // the PropertyBlock; empty for the window item
+
+  // Stored words nothing reads, kept so that writing gives back the same bytes.
+  std::array<std::uint8_t, 16> reserved_head{};  // offset 8
+  std::uint32_t object_slot = 0;                 // S
+  std::uint32_t cursor_slot = 0;                 // S + 20
+  std::uint32_t reserved_after_tag = 0;
+  std::array<std::uint8_t, 20> reserved_tail{};
+  // Where the item lies: offset from the end of the ItemBlock's two tables to its length
+  // field, its length, and S (the offset just past the comment).
+  std::uint32_t item_offset = 0;
+  std::uint32_t item_length = 0;
+  std::uint32_t name_end = 0;
+
+  // Menu items (identifier 0x26xxxxxx): name, comment, two words, flags, caption and a
+  // routine reference, which is kept as the binding of event 0.
+  bool is_menu = false;
+  std::uint32_t menu_word1 = 0, menu_word2 = 0;
+  std::string caption;
 };
+
+inline bool IsMenuItemId(std::uint32_t id) { return (id >> 24) == 0x26; }
 
 struct WindowRecord {
   std::uint32_t id = 0;
@@ -46,6 +72,7 @@ struct WindowRecord {
   std::string text1, text2;
   std::vector<std::uint32_t> item_ids;  // identifier table order
   std::vector<UnitRecord> items;        // same order
+  std::uint32_t item_count = 0;         // as stored
 };
 
 struct WindowTemplate {
@@ -56,6 +83,8 @@ struct WindowTemplate {
   const UnitRecord* FindItem(WindowId window, std::uint32_t item) const;
 };
 
+// kTruncated: a top-level field runs out; kBadLength: a count or length runs past its data
+// (or bytes are left after the last window); kBadItem: an item's own fields run past it.
 enum class TemplateError { kNone, kTruncated, kBadLength, kBadItem };
 
 struct TemplateLoad {
@@ -70,5 +99,9 @@ struct TemplateLoad {
 
 // The routine reference of the first binding of `event`; -1 when none matches.
 std::int32_t BindingFor(const UnitRecord& item, std::int32_t event);
+
+// The segment of `tmpl`: windows in order, items back to back in identifier-table order
+// (item offsets and lengths are computed; the stored ones are not used).
+std::vector<std::uint8_t> WriteWindowTemplate(const WindowTemplate& tmpl);
 
 }  // namespace kv
