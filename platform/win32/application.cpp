@@ -2,23 +2,50 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/app_runtime.h"
+#include "platform/win32/call_trace.h"
+#include "platform/win32/loaded_window.h"
+#include "platform/win32/runtime_state.h"
+#include "platform/win32/support_libraries.h"
 
 namespace kv {
 namespace {
-RoutineResolver g_resolver = nullptr;
+
+// The end, in its order: events held back, windows released (an open one destroyed with
+// its units), AtExitList called once in order and emptied, the support libraries told,
+// OLE last. Yields the value the quit message carried.
+int RunEnd() {
+  RuntimeState& state = TheRuntimeState();
+  state.events_held = true;
+  state.windows.clear();
+  std::vector<Routine> at_exit;
+  at_exit.swap(state.at_exit);
+  for (std::size_t i = 0; i < at_exit.size(); ++i) {
+    TraceExitCall(static_cast<int>(i));
+    at_exit[i]();
+  }
+  NotifySupportLibrariesEnd();
+  if (state.owner != nullptr) {
+    DestroyWindow(state.owner);
+    state.owner = nullptr;
+  }
+  state.ole.End();
+  return state.exit_code;
+}
+
 }  // namespace
 
-void SetRoutineResolver(RoutineResolver resolver) { g_resolver = resolver; }
-void RuntimeInit() {}
-void RuntimeAddAtExit(Routine) {}
-void LoadStartupWindow(WindowId) {}
-void RunMessageLoop() {}
-void RaiseRuntimeError(std::int32_t, const char*) { ExitProcess(static_cast<UINT>(-1)); }
-
 int RunApplication(int (*program_start)()) {
-  program_start();
-  return 0;
+  // The start routine's result is the initialisation's: 0, so there is no loop of the
+  // application's own and the end follows at once.
+  const int started = program_start();
+  if (started != 0) {
+    // A start routine that asked for the application's own loop: run it until the quit.
+    RunMessageLoop();
+  }
+  return RunEnd();
 }
 
 }  // namespace kv

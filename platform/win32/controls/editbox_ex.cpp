@@ -1,0 +1,106 @@
+#include <vector>
+
+#include "platform/win32/controls/pack_units.h"
+#include "platform/win32/text_convert.h"
+
+namespace kv {
+
+using namespace pack_prop;
+
+namespace {
+constexpr int kInsetX = 6;
+}  // namespace
+
+EditboxEx::EditboxEx(UnitId id, HitRect rect, PropertyStore props)
+    : Unit(UnitType::kEditboxEx, id, rect, std::move(props)) {
+  visible_property_ = kEditVisible;
+  disabled_property_ = kEditDisabled;
+  if (!this->props().stored()) {
+    this->props().SetInt(kEditVisible, 1);
+  }
+  font_ = FontSpecFromValue(this->props().Custom(kEditFont));
+}
+
+EditboxEx::~EditboxEx() {
+  if (edit_ != nullptr && IsWindow(edit_)) {
+    DestroyWindow(edit_);
+  }
+}
+
+void EditboxEx::Attach(UnitHost& host) {
+  Unit::Attach(host);
+  if (host.hwnd() == nullptr) {
+    return;
+  }
+  DWORD style = WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+  if (props().Int(kEditInputFlags) == 2) {
+    style |= ES_PASSWORD;
+  }
+  edit_ = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, host.hwnd(), nullptr,
+                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(host.hwnd(), GWLP_HINSTANCE)),
+                          nullptr);
+  if (edit_ == nullptr) {
+    return;
+  }
+  const std::wstring face = TheFontCache().ResolveFace(font_.face);
+  hfont_.Reset(CreateFontW(-font_.size, 0, 0, 0, (font_.style & 1) ? FW_BOLD : FW_NORMAL,
+                           (font_.style & 2) ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                           DEFAULT_PITCH, face.c_str()));
+  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_.get()), FALSE);
+  if (style & ES_PASSWORD) {
+    const std::string& mask = props().Str(kEditMask);
+    SendMessageW(edit_, EM_SETPASSWORDCHAR, mask.empty() ? L'*' : static_cast<WPARAM>(mask[0]), 0);
+  }
+  SetWindowTextA(edit_, props().Str(kEditText).c_str());
+}
+
+void EditboxEx::Sync() {
+  if (edit_ == nullptr || host() == nullptr) {
+    return;
+  }
+  const HitRect abs = host()->AbsoluteRectOf(*this);
+  const int height = std::min(abs.height - 4, font_.size + 6);
+  MoveWindow(edit_, abs.left + kInsetX, abs.top + (abs.height - height) / 2,
+             std::max(0, abs.width - 2 * kInsetX), std::max(0, height), FALSE);
+  EnableWindow(edit_, host()->IsEnabledInHost(*this) ? TRUE : FALSE);
+  ShowWindow(edit_, host()->IsShownInHost(*this) ? SW_SHOWNA : SW_HIDE);
+}
+
+void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+  // The pack's own edit look: white with a one-pixel frame, blue while hovered.
+  Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
+  g.FillRectangle(&white, bounds);
+  const int index = LookIndex();
+  const Gdiplus::Color edge = index == 1 || index == 4 ? Gdiplus::Color(255, 0xAA, 0xB2, 0xBD)
+                                                      : Gdiplus::Color(0xFF359BEC);
+  Gdiplus::Pen pen(edge, 1.0f);
+  g.DrawRectangle(&pen, Gdiplus::Rect(bounds.X, bounds.Y, bounds.Width - 1, bounds.Height - 1));
+}
+
+Text EditboxEx::ReadText(int property) const {
+  if (property != kEditText || edit_ == nullptr) {
+    return Unit::ReadText(property);
+  }
+  // What the field shows now, typing included.
+  const int length = GetWindowTextLengthA(edit_);
+  if (length <= 0) {
+    return Text::Null();
+  }
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  const int got = GetWindowTextA(edit_, buffer.data(), length + 1);
+  if (got <= 0) {
+    return Text::Null();
+  }
+  return Text(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+}
+
+void EditboxEx::WriteText(int property, const char* value) {
+  Unit::WriteText(property, value);
+  if (property == kEditText && edit_ != nullptr) {
+    SetWindowTextA(edit_, value != nullptr ? value : "");
+    UpdateWindow(edit_);
+  }
+}
+
+}  // namespace kv

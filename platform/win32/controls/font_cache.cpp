@@ -1,0 +1,127 @@
+#include "platform/win32/controls/font_cache.h"
+
+#include <vector>
+
+#include "platform/win32/controls/graphics_session.h"
+#include "platform/win32/gdiplus_include.h"
+#include "platform/win32/text_convert.h"
+
+namespace kv {
+namespace {
+
+const wchar_t kSimSun[] = L"\u5B8B\u4F53";            // 宋体
+const wchar_t kYaHei[] = L"\u5FAE\u8F6F\u96C5\u9ED1";  // 微软雅黑
+const wchar_t kMingLiU[] = L"\u65B0\u7D30\u660E\u9AD4";  // 新細明體
+
+bool FaceExists(const std::wstring& face) {
+  if (face.empty()) {
+    return false;
+  }
+  Gdiplus::FontFamily family(face.c_str());
+  return family.IsAvailable() && family.GetLastStatus() == Gdiplus::Ok;
+}
+
+std::wstring AnyInstalledFace() {
+  Gdiplus::InstalledFontCollection installed;
+  const INT count = installed.GetFamilyCount();
+  if (count <= 0) {
+    return {};
+  }
+  std::vector<Gdiplus::FontFamily> families(static_cast<std::size_t>(count));
+  INT found = 0;
+  installed.GetFamilies(count, families.data(), &found);
+  for (INT i = 0; i < found; ++i) {
+    WCHAR name[LF_FACESIZE] = {};
+    if (families[i].GetFamilyName(name) == Gdiplus::Ok && name[0] != 0) {
+      return name;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+FontSpec DefaultFontSpec() { return FontSpec{kSimSun, 12, 0, 254, 4}; }
+
+FontSpec FontSpecFromRecord(const FontRecord& record) {
+  FontSpec spec;
+  if (record.face_is_utf16) {
+    spec.face.assign(record.face_utf16.begin(), record.face_utf16.end());
+  } else {
+    spec.face = WideFromAnsi(record.face_cp936, 936);
+  }
+  if (spec.face.empty()) {
+    spec.face = kSimSun;
+  }
+  spec.size = record.size >= 1 ? record.size : 12;
+  spec.style = record.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic |
+                               Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout);
+  spec.alpha = record.alpha;
+  spec.rendering = record.rendering;
+  return spec;
+}
+
+FontSpec FontSpecFromValue(ByteSpan value) {
+  if (FontLoad load = DecodeFontRecord(value)) {
+    return FontSpecFromRecord(*load.value);
+  }
+  return DefaultFontSpec();
+}
+
+std::wstring FontCache::ResolveFace(const std::wstring& face) {
+  auto it = faces_.find(face);
+  if (it != faces_.end()) {
+    return it->second;
+  }
+  std::wstring chosen;
+  for (const std::wstring& candidate :
+       {face.empty() ? std::wstring(kSimSun) : face, std::wstring(kSimSun), std::wstring(kYaHei),
+        std::wstring(kMingLiU)}) {
+    if (FaceExists(candidate)) {
+      chosen = candidate;
+      break;
+    }
+  }
+  if (chosen.empty()) {
+    chosen = AnyInstalledFace();
+  }
+  faces_[face] = chosen;
+  return chosen;
+}
+
+Gdiplus::Font* FontCache::Get(const FontSpec& spec) {
+  if (!EnsureGraphics()) {
+    return nullptr;
+  }
+  const std::wstring face = ResolveFace(spec.face);
+  const auto key = std::make_tuple(face, spec.size, spec.style);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) {
+    return it->second.get();
+  }
+  auto font = std::make_unique<Gdiplus::Font>(face.c_str(), static_cast<Gdiplus::REAL>(spec.size),
+                                              spec.style, Gdiplus::UnitPixel);
+  if (font->GetLastStatus() != Gdiplus::Ok) {
+    // Not even a fallback face: GDI+'s own generic face, if it has one.
+    const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
+    if (generic != nullptr && generic->GetLastStatus() == Gdiplus::Ok) {
+      font = std::make_unique<Gdiplus::Font>(generic, static_cast<Gdiplus::REAL>(spec.size),
+                                             spec.style, Gdiplus::UnitPixel);
+    }
+  }
+  Gdiplus::Font* raw = font.get();
+  fonts_[key] = std::move(font);
+  return raw;
+}
+
+void FontCache::Clear() {
+  fonts_.clear();
+  faces_.clear();
+}
+
+FontCache& TheFontCache() {
+  static FontCache cache;
+  return cache;
+}
+
+}  // namespace kv

@@ -1,0 +1,279 @@
+#include "platform/win32/controls/host_window.h"
+
+#include <windowsx.h>
+
+#include "platform/win32/controls/graphics_session.h"
+
+namespace kv {
+namespace {
+
+const wchar_t kClassName[] = L"KvSkinHost";
+bool g_registered = false;
+
+}  // namespace
+
+bool HostWindow::RegisterClassOnce(HINSTANCE instance, HICON big, HICON small) {
+  if (g_registered) {
+    return true;
+  }
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = &HostWindow::WindowProc;
+  wc.hInstance = instance;
+  wc.hIcon = big;
+  wc.hIconSm = small;
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = kClassName;
+  g_registered = RegisterClassExW(&wc) != 0;
+  return g_registered;
+}
+
+HostWindow::HostWindow(WindowId id, int width, int height, HostCallbacks callbacks)
+    : id_(id), width_(width), height_(height), callbacks_(std::move(callbacks)), events_(*this) {}
+
+HostWindow::~HostWindow() { Destroy(); }
+
+bool HostWindow::Create(HINSTANCE instance, int x, int y, HWND owner) {
+  if (!EnsureGraphics()) {
+    return false;
+  }
+  // A popup with a minimize box and a system menu: the skin draws the caption, the
+  // taskbar can still minimize and restore it.
+  const DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
+  hwnd_ = CreateWindowExW(0, kClassName, L"", style, x, y, width_, height_, owner, nullptr,
+                          instance, this);
+  return hwnd_ != nullptr;
+}
+
+void HostWindow::Show() {
+  if (hwnd_ != nullptr) {
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+  }
+}
+
+int HostWindow::AddUnit(std::unique_ptr<Unit> unit, int parent) {
+  const int index = static_cast<int>(slots_.size());
+  Unit* raw = unit.get();
+  slots_.push_back(Slot{std::move(unit), parent >= 0 && parent < index ? parent : -1});
+  raw->Attach(*this);
+  for (std::unique_ptr<Unit>& inner : raw->TakeInnerUnits()) {
+    AddUnit(std::move(inner), index);
+  }
+  raw->Sync();
+  return index;
+}
+
+void HostWindow::Destroy() {
+  if (hwnd_ != nullptr) {
+    DestroyWindow(hwnd_);  // WM_DESTROY clears hwnd_
+  }
+}
+
+int HostWindow::IndexOf(const Unit& unit) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].unit.get() == &unit) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+Unit* HostWindow::FindUnit(UnitId id) {
+  for (Slot& slot : slots_) {
+    if (slot.unit->id() == id && id != 0) {
+      return slot.unit.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<HitNode> HostWindow::Nodes() const {
+  std::vector<HitNode> nodes;
+  nodes.reserve(slots_.size());
+  for (const Slot& slot : slots_) {
+    nodes.push_back(HitNode{slot.parent, slot.unit->rect(), slot.unit->visible(),
+                            slot.unit->enabled()});
+  }
+  return nodes;
+}
+
+int HostWindow::HitAt(int x, int y) const {
+  const std::vector<HitNode> nodes = Nodes();
+  return HitTest(nodes, width_, height_, x, y);
+}
+
+bool HostWindow::IsUsable(int index) const {
+  const std::vector<HitNode> nodes = Nodes();
+  return IsShown(nodes, index) && IsEnabledInChain(nodes, index);
+}
+
+HitRect HostWindow::AbsoluteRectOf(const Unit& unit) const {
+  return AbsoluteRect(Nodes(), IndexOf(unit));
+}
+
+bool HostWindow::IsShownInHost(const Unit& unit) const {
+  return IsShown(Nodes(), IndexOf(unit));
+}
+
+bool HostWindow::IsEnabledInHost(const Unit& unit) const {
+  return IsEnabledInChain(Nodes(), IndexOf(unit));
+}
+
+void HostWindow::Redraw(Unit& unit) {
+  if (hwnd_ == nullptr) {
+    return;
+  }
+  const HitRect r = VisibleRect(Nodes(), IndexOf(unit), width_, height_);
+  if (r.width <= 0 || r.height <= 0) {
+    return;
+  }
+  RECT rc = {r.left, r.top, r.left + r.width, r.top + r.height};
+  InvalidateRect(hwnd_, &rc, FALSE);
+  UpdateWindow(hwnd_);
+}
+
+void HostWindow::StateChanged(Unit& /*unit*/) {
+  events_.Revalidate();
+  for (Slot& slot : slots_) {
+    slot.unit->Sync();
+  }
+  // Focus may not stay in a child window that is now hidden or disabled.
+  HWND focus = GetFocus();
+  if (hwnd_ != nullptr && focus != nullptr && focus != hwnd_ && IsChild(hwnd_, focus) &&
+      (!IsWindowVisible(focus) || !IsWindowEnabled(focus))) {
+    SetFocus(hwnd_);
+  }
+}
+
+void HostWindow::RaiseEvent(Unit& unit, int event) {
+  if (callbacks_.unit_event) {
+    callbacks_.unit_event(unit.id(), event);
+  }
+}
+
+void HostWindow::PaintUnits(Gdiplus::Graphics& g, const RECT& dirty) {
+  const std::vector<HitNode> nodes = Nodes();
+  g.SetClip(Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left,
+                          dirty.bottom - dirty.top));
+  g.Clear(Gdiplus::Color(255, 255, 255, 255));
+  for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
+    if (!IsShown(nodes, i)) {
+      continue;
+    }
+    const HitRect clip = VisibleRect(nodes, i, width_, height_);
+    if (clip.width <= 0 || clip.height <= 0 || clip.left >= dirty.right ||
+        clip.top >= dirty.bottom || clip.left + clip.width <= dirty.left ||
+        clip.top + clip.height <= dirty.top) {
+      continue;
+    }
+    const HitRect abs = AbsoluteRect(nodes, i);
+    g.SetClip(Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left,
+                            dirty.bottom - dirty.top));
+    g.IntersectClip(Gdiplus::Rect(clip.left, clip.top, clip.width, clip.height));
+    slots_[static_cast<std::size_t>(i)].unit->Paint(
+        g, Gdiplus::Rect(abs.left, abs.top, abs.width, abs.height));
+  }
+}
+
+void HostWindow::PaintInto(Gdiplus::Bitmap& bitmap) {
+  Gdiplus::Graphics g(&bitmap);
+  RECT all = {0, 0, width_, height_};
+  PaintUnits(g, all);
+}
+
+void HostWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  if (!back_buffer_) {
+    back_buffer_.Reset(CreateCompatibleBitmap(dc, width_, height_));
+  }
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, back_buffer_.get());
+  {
+    Gdiplus::Graphics g(mem);
+    PaintUnits(g, ps.rcPaint);
+  }
+  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+         ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  EndPaint(hwnd_, &ps);
+}
+
+LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                        LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<HostWindow*>(create->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) {
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+  return self->Handle(message, wparam, lparam);
+}
+
+LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND hwnd = hwnd_;
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_MOUSEMOVE:
+      events_.MouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      SetFocus(hwnd);
+      events_.ButtonDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_LBUTTONUP:
+      events_.ButtonUp(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_MOUSELEAVE:
+      events_.MouseLeave();
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != hwnd) {
+        events_.CaptureLost();
+      }
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+      HDC dc = reinterpret_cast<HDC>(wparam);
+      SetBkColor(dc, RGB(255, 255, 255));
+      SetTextColor(dc, RGB(0, 0, 0));
+      if (!edit_brush_) {
+        edit_brush_.Reset(CreateSolidBrush(RGB(255, 255, 255)));
+      }
+      return reinterpret_cast<LRESULT>(edit_brush_.get());
+    }
+    case WM_CLOSE:
+      if (callbacks_.close_request) {
+        callbacks_.close_request();
+      } else {
+        DestroyWindow(hwnd);
+      }
+      return 0;
+    case WM_DESTROY: {
+      events_.Reset();
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      if (callbacks_.destroyed) {
+        callbacks_.destroyed();
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+// Skins of the units: one look per mouse state (1 normal, 2 hovered, 3 pressed, 4
+// disabled, then further states), each a picture or a colour-drawn fill, and how a look
+// is drawn into a rectangle.
+//
+// A picture look draws the descriptor's source rectangle of the picture (0,0,0,0: the
+// whole picture) into the target; when the target differs in size from the source the
+// picture is stretched as a nine-grid whose fixed margins are the descriptor's first group
+// of four (left, top, right, bottom). A colour-drawn look (modes 2 and 3) with fill kind 1
+// fills the target with its ARGB fill colour.
+#pragma once
+
+#include <vector>
+
+#include "platform/skin_record.h"
+#include "platform/win32/gdiplus_include.h"
+
+namespace kv {
+
+class PictureCache;
+
+struct Look {
+  LookForm form = LookForm::kNone;  // kPictureHash resolved: its picture is set
+  Gdiplus::Bitmap* picture = nullptr;
+  EntryDescriptor descriptor;
+  bool drawable() const { return picture != nullptr || form == LookForm::kColour; }
+};
+
+struct Skin {
+  std::vector<Look> looks;
+  // Look k (1-based), or null when there is no such look or it draws nothing.
+  const Look* At(int k) const;
+};
+
+// The skin of a SkinRecord, its pictures decoded once into `cache`.
+Skin SkinFromRecord(const SkinRecord& record, PictureCache& cache);
+// The skin a custom value holds; an empty skin when it holds no SkinRecord.
+Skin SkinFromValue(ByteSpan value, PictureCache& cache);
+// A skin of colour-drawn looks (for built-in skins): 0 entries are no look.
+Skin ColourSkin(const std::vector<Gdiplus::ARGB>& fills);
+
+enum class LookPart { kWhole, kFrameOnly };
+// Draws `look` into `target`; kFrameOnly leaves the nine-grid's centre out.
+void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& target,
+              LookPart part = LookPart::kWhole);
+
+}  // namespace kv
