@@ -107,7 +107,10 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
   const bool same_size = sw == target.Width && sh == target.Height;
   if (same_size || (l == 0 && t == 0 && r == 0 && b == 0)) {
     if (part == LookPart::kWhole) {
+      const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
+      g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
       DrawPiece(g, look.picture, target.X, target.Y, target.Width, target.Height, sx, sy, sw, sh);
+      g.SetPixelOffsetMode(old_offset);
       return;
     }
   }
@@ -119,7 +122,10 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
   const int qw[3] = {l, sw - l - r, r};
   const int qy[3] = {sy, sy + t, sy + sh - b};
   const int qh[3] = {t, sh - t - b, b};
-  // Stretching the edge pieces must not blend in pixels from outside the source.
+  // Stretching the edge pieces must not blend in pixels from outside the source, and
+  // pieces must meet without a seam: pixel centres at half-pixel offsets.
+  const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
+  g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
   Gdiplus::ImageAttributes clamp;
   clamp.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
   for (int row = 0; row < 3; ++row) {
@@ -134,6 +140,7 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
                   qy[row], qw[col], qh[row], Gdiplus::UnitPixel, &clamp);
     }
   }
+  g.SetPixelOffsetMode(old_offset);
 }
 
 }  // namespace kv
