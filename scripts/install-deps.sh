@@ -13,6 +13,7 @@ packages=(
   fonts-wqy-microhei
   clang
   file python3
+  locales
 )
 
 missing=()
@@ -22,17 +23,27 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all ${#packages[@]} packages present"
+# Wine takes the ANSI code page 936 from zh_CN.UTF-8, and needs the host locale itself
+# to turn Chinese file names into host names.
+have_locale() { locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; }
+
+if [ ${#missing[@]} -eq 0 ] && have_locale; then
+  echo "install-deps: all ${#packages[@]} packages and the zh_CN.UTF-8 locale present"
   exit 0
 fi
 
-echo "install-deps: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
-fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if ! have_locale; then
+  echo "install-deps: generating the zh_CN.UTF-8 locale"
+  $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
