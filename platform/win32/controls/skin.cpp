@@ -125,21 +125,36 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
   // Stretching the edge pieces must not blend in pixels from outside the source, and
   // pieces must meet without a seam: pixel centres at half-pixel offsets.
   const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
-  g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+  const Gdiplus::InterpolationMode old_mode = g.GetInterpolationMode();
+  g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
   Gdiplus::ImageAttributes clamp;
   clamp.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      if (part == LookPart::kFrameOnly && row == 1 && col == 1) {
-        continue;
+  // The middle pieces reach one pixel under the left and top margins: GDI+ under Wine
+  // leaves the first column and row of a stretched piece out. The margins are drawn after
+  // them, on top.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const bool middle = row == 1 || col == 1;
+        if ((pass == 0) != middle) {
+          continue;
+        }
+        if (part == LookPart::kFrameOnly && row == 1 && col == 1) {
+          continue;
+        }
+        if (dw[col] <= 0 || dh[row] <= 0 || qw[col] <= 0 || qh[row] <= 0) {
+          continue;
+        }
+        const int grow_x = (col == 1 && l > 0) ? 1 : 0;
+        const int grow_y = (row == 1 && t > 0) ? 1 : 0;
+        g.DrawImage(look.picture,
+                    Gdiplus::Rect(dx[col] - grow_x, dy[row] - grow_y, dw[col] + grow_x,
+                                  dh[row] + grow_y),
+                    qx[col], qy[row], qw[col], qh[row], Gdiplus::UnitPixel, &clamp);
       }
-      if (dw[col] <= 0 || dh[row] <= 0 || qw[col] <= 0 || qh[row] <= 0) {
-        continue;
-      }
-      g.DrawImage(look.picture, Gdiplus::Rect(dx[col], dy[row], dw[col], dh[row]), qx[col],
-                  qy[row], qw[col], qh[row], Gdiplus::UnitPixel, &clamp);
     }
   }
+  g.SetInterpolationMode(old_mode);
   g.SetPixelOffsetMode(old_offset);
 }
 
