@@ -13,10 +13,14 @@ if ! ctest --test-dir "$build/host" --output-on-failure -j "$jobs"; then
 fi
 
 echo "== Win32 and end-to-end tests under Wine"
-display_num=$(( 90 + RANDOM % 400 ))
-Xvfb ":$display_num" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to fd 3.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null' EXIT
-export DISPLAY=":$display_num"
-sleep 1
+trap 'kill $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$display_file")"
 ctest --test-dir "$build/win32" --output-on-failure -j "$jobs" --timeout 600

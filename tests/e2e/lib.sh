@@ -146,11 +146,7 @@ e2e_click() {
   xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
 }
 
-# Wine links the desktop folder to $HOME/Desktop (or keeps its own in the prefix).
+# The Windows desktop folder as a host path (Wine links it into $HOME).
 e2e_desktop() {
-  if [ -d "$HOME/Desktop" ]; then
-    echo "$HOME/Desktop"
-  else
-    echo "$WINEPREFIX/drive_c/users/$USER/Desktop"
-  fi
+  readlink -f "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Desktop"
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up journey: setup.exe, copied into a scratch folder and started from another
-# folder, comes up under Wine with the ANSI code page 936 and shows either its setup window
-# or the runtime's error box ("运行时出错!"). Closing the window ends the program with exit
-# code 0 and nothing written; confirming the error box ends it with exit code -1.
+# folder, comes up under Wine with the ANSI code page 936 and shows its setup window (the
+# blue skin above the light lower panel), not the runtime's error box. Closing the window
+# right away ends the program with exit code 0, with nothing written beside it and no
+# shortcut on the desktop.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
@@ -32,23 +33,24 @@ done
 [ -n "$outcome" ] || e2e_fail "no setup window and no error box within 40 s"
 e2e_screenshot "$E2E_DIR/startup.png"
 
-case "$outcome" in
-  window)
-    echo "setup window: $(cut -f5-9 <<<"$line" | tr '\t' ' ')"
-    e2e_close_window "$(cut -f2 <<<"$line")"
-    rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs 20 s after its window was closed"
-    [ "$rc" = 0 ] || e2e_fail "exit code $rc after closing the window, want 0"
-    extra="$(ls -A "$E2E_APP" | grep -vx setup.exe)"
-    [ -z "$extra" ] || e2e_fail "files appeared beside setup.exe: $extra"
-    [ ! -e "$(e2e_desktop)/Kelvora.lnk" ] || e2e_fail "a shortcut was made without an install"
-    ;;
-  error)
-    texts="$(e2e_dialog_texts)"
-    echo "error box:"; sed 's/^/  /' <<<"$texts"
-    grep -qx $'title\t错误' <<<"$texts" || e2e_fail "the error box's caption is not 错误"
-    e2e_click_button "确定" || e2e_click_button "OK" || e2e_fail "no OK button on the error box"
-    rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs 20 s after the error box"
-    [ "$rc" = 255 ] || e2e_fail "exit code $rc after the run-time error, want -1 (255)"
-    ;;
-esac
-echo "startup: $outcome, exit code $rc"
+if [ "$outcome" = error ]; then
+  e2e_fail "the run-time error box came up instead of the setup window: $(e2e_dialog_texts | tr '\n\t' '  ')"
+fi
+
+echo "setup window: $(cut -f5-9 <<<"$line" | tr '\t' ' ')"
+ox="$(cut -f6 <<<"$line")" oy="$(cut -f7 <<<"$line")"
+read -r r g b <<<"$(e2e_pixel "$E2E_DIR/startup.png" $((ox + 20)) $((oy + 20)))"
+[ "$b" -ge 200 ] && [ "$r" -le 100 ] || e2e_fail "the window's top is not the blue skin: $r $g $b"
+read -r r g b <<<"$(e2e_pixel "$E2E_DIR/startup.png" $((ox + 20)) $((oy + 300)))"
+[ "$r" -ge 230 ] && [ "$g" -ge 230 ] && [ "$b" -ge 230 ] ||
+  e2e_fail "the lower panel is not light: $r $g $b"
+
+e2e_close_window "$(cut -f2 <<<"$line")"
+rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs 20 s after its window was closed"
+[ "$rc" = 0 ] || e2e_fail "exit code $rc after closing the window, want 0"
+extra="$(ls -A "$E2E_APP" | grep -vx setup.exe)"
+[ -z "$extra" ] || e2e_fail "files appeared beside setup.exe: $extra"
+desktop="$(e2e_desktop)"
+[ -d "$desktop" ] || e2e_fail "no desktop folder found"
+[ ! -e "$desktop/Kelvora.lnk" ] || e2e_fail "a shortcut was made without an install"
+echo "startup: window shown and closed, exit code $rc"
