@@ -1,6 +1,7 @@
 # Sourced by everything that starts Wine: one prefix and home per caller, code page 936,
 # no download prompts, no host menu entries, and the Chinese faces mapped onto the
-# installed CJK font.
+# installed CJK font. A crash ends the process without Wine's crash dialog, so a test
+# sees the exit code instead of waiting for a window that nobody closes.
 #   wine_env_init <dir>   sets WINEPREFIX/HOME under <dir> and makes the prefix once
 wine_env_init() {
   local dir="$1"
@@ -15,6 +16,8 @@ wine_env_init() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w 2>/dev/null || true
     wine regedit "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.reg" >/dev/null 2>&1 || true
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      >/dev/null 2>&1 || true
     wineserver -w 2>/dev/null || true
     touch "$WINEPREFIX/.fonts-done"
   fi
