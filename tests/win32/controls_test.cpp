@@ -168,6 +168,28 @@ TEST_F(ControlsTest, HiddenAndDisabledUnitsRaiseNothingAndLetTheClickThrough) {
   EXPECT_EQ(events[1].first, 4u);
 }
 
+TEST_F(ControlsTest, DraggingTheSkinMovesTheWindowButNotOverAControl) {
+  host->AddUnit(Button(1, {10, 10, 100, 40}, true, true), -1);  // shown, disabled
+  RECT before;
+  GetWindowRect(host->hwnd(), &before);
+  // Pressed over a disabled button: no drag, no click.
+  Down(50, 30);
+  Move(80, 50);
+  Up(80, 50);
+  RECT after;
+  GetWindowRect(host->hwnd(), &after);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  // Pressed where no control lies: the gripped point follows the mouse.
+  Down(200, 150);
+  Move(230, 170);
+  Up(230, 170);
+  GetWindowRect(host->hwnd(), &after);
+  EXPECT_EQ(after.left, before.left + 30);
+  EXPECT_EQ(after.top, before.top + 20);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ControlsTest, HidingOrDisablingEndsHoverAndPress) {
   static const struct {
     const char* what;

@@ -177,6 +177,37 @@ void HostWindow::PaintUnits(Gdiplus::Graphics& g, const RECT& dirty) {
   }
 }
 
+bool HostWindow::IsSkinGrip(int x, int y) const {
+  const std::vector<HitNode> nodes = Nodes();
+  for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
+    if (slots_[static_cast<std::size_t>(i)].unit->clickable() && IsShown(nodes, i) &&
+        VisibleRect(nodes, i, width_, height_).Contains(x, y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void HostWindow::BeginDrag(int x, int y) {
+  dragging_ = true;
+  drag_grip_ = POINT{x, y};
+  SetCapture(hwnd_);
+}
+
+// Keeps the gripped point under the mouse.
+void HostWindow::DragTo(int x, int y) {
+  RECT rc;
+  if (!GetWindowRect(hwnd_, &rc)) {
+    return;
+  }
+  const int dx = x - drag_grip_.x;
+  const int dy = y - drag_grip_.y;
+  if (dx != 0 || dy != 0) {
+    SetWindowPos(hwnd_, nullptr, rc.left + dx, rc.top + dy, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 void HostWindow::PaintInto(Gdiplus::Bitmap& bitmap) {
   Gdiplus::Graphics g(&bitmap);
   RECT all = {0, 0, width_, height_};
@@ -226,20 +257,34 @@ LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEMOVE:
+      if (dragging_) {
+        DragTo(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        return 0;
+      }
       events_.MouseMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       SetFocus(hwnd);
+      if (IsSkinGrip(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam))) {
+        BeginDrag(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        return 0;
+      }
       events_.ButtonDown(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_LBUTTONUP:
+      if (dragging_) {
+        dragging_ = false;
+        ReleaseCapture();
+        return 0;
+      }
       events_.ButtonUp(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_MOUSELEAVE:
       events_.MouseLeave();
       return 0;
     case WM_CAPTURECHANGED:
+      dragging_ = false;
       if (reinterpret_cast<HWND>(lparam) != hwnd) {
         events_.CaptureLost();
       }

@@ -80,6 +80,11 @@ class HostWindow final : public UnitHost {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void PaintUnits(Gdiplus::Graphics& g, const RECT& dirty);
   void OnPaint();
+  // True when no shown unit that takes clicks lies under (x, y), enabled or not: a press
+  // there grips the skin, which stands in for the caption, and drags the window.
+  bool IsSkinGrip(int x, int y) const;
+  void BeginDrag(int x, int y);
+  void DragTo(int x, int y);
 
   WindowId id_;
   int width_;
@@ -90,6 +95,8 @@ class HostWindow final : public UnitHost {
   EventManager events_;
   GdiObject<HBITMAP> back_buffer_;
   GdiObject<HBRUSH> edit_brush_;
+  bool dragging_ = false;
+  POINT drag_grip_ = {};  // the pressed point, in client coordinates
 };
 
 }  // namespace kv
