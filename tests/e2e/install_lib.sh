@@ -1,0 +1,284 @@
+# Helpers for the install and panel journeys, on top of lib.sh: source lib.sh, then this
+# file, then call e2e_init. One case is one start of setup.exe; a script runs its cases
+# one after the other in its own prefix and prints a table of them.
+#
+#   ie_start                     starts setup.exe, waits for its window, checks that it is
+#                                694 x 410 and centred; sets IE_W (the probe's W line), IE_HWND
+#   ie_stop                      closes the window and waits for exit code 0 (or ends the run)
+#   ie_click <unit>              clicks the centre of a unit of the setup window
+#   ie_set_dir <text>            clicks into the directory field, replaces its text by typing
+#   ie_dir_text / ie_dir_shown   the directory field's text / 1 when it is shown
+#   ie_enabled                   1 when the setup window takes input
+#   ie_box [s]                   waits for a message box: IE_BOX "caption|text", IE_ICON
+#   ie_no_box [s]                true when no dialog opens within that time
+#   ie_box_ok                    presses a dialog's "确定" with the mouse
+#   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100
+#   ie_face <png> <unit>         "r g b" of a point on a button's face
+#   ie_host <windows path>       the host path of a C: or Z: path
+#   ie_check_files <host dir> <names...>   the named carried files are there, byte for byte
+#   ie_desktop_links             the Kelvora* entries on the desktop, one a line
+#   ie_case <name> <function>    runs one case; ie_report prints the table and sets the result
+# A case function returns 1 after setting IE_WHY; IE_NOTE goes into its row either way.
+
+E2E_FOCUS="$KV_BUILD/tests/e2e/e2e_focus.exe"
+IE_CARRIED="$KV_BUILD/installer/resources/carried"
+IE_CONFIG="$KV_SOURCE/installer/resources/config.ini"
+IE_FILES=(Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe VoConfig/config.ini)
+IE_WHY=""
+IE_ROWS=()
+IE_FAILED=0
+
+# Units as the window describes them: left top width height in window coordinates (the
+# panel's children at their panel position + (0, 240)).
+ie_rect() {
+  case "$1" in
+    quick) echo 224 282 232 48 ;;     # "极速安装"
+    custom) echo 560 376 120 24 ;;    # "自定义安装"
+    install) echo 224 302 232 48 ;;   # "安  装"
+    edit) echo 160 265 384 30 ;;      # the directory field
+    browse) echo 547 264 32 32 ;;     # the folder button
+    agree) echo 16 376 224 24 ;;      # the agreement box
+    shortcut) echo 264 375 176 24 ;;  # the desktop shortcut box
+    bar) echo 144 302 416 24 ;;       # the progress bar
+    *) e2e_fail "unknown unit $1" ;;
+  esac
+}
+
+ie_centre() {
+  local l t w h
+  read -r l t w h <<<"$(ie_rect "$1")"
+  echo $((l + w / 2)) $((t + h / 2))
+}
+
+ie_start() {
+  local sw sh x y w h
+  rm -f "$E2E_DIR/setup.rc"
+  e2e_start_setup
+  IE_W="$(e2e_wait_window setup.exe 40)" || e2e_fail "no setup window within 40 s"
+  IE_HWND="$(cut -f2 <<<"$IE_W")"
+  read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+  read -r x y w h <<<"$(cut -f6-9 <<<"$IE_W" | tr '\t' ' ')"
+  [ "$w" = 694 ] && [ "$h" = 410 ] || e2e_fail "setup window is ${w}x${h}"
+  [ "$x" = $(((sw - 694) / 2)) ] && [ "$y" = $(((sh - 410) / 2)) ] ||
+    e2e_fail "setup window at $x,$y on a ${sw}x${sh} screen: not centred"
+  sleep 0.5  # first paint
+}
+
+ie_stop() {
+  local rc
+  if e2e_setup_running; then
+    e2e_close_window "$IE_HWND"
+    rc="$(e2e_wait_exit 15)" || {
+      wineserver -k 2>/dev/null
+      e2e_wait_exit 10 >/dev/null
+      IE_WHY="${IE_WHY:+$IE_WHY; }setup.exe did not end after WM_CLOSE"
+      return 1
+    }
+    [ "$rc" = 0 ] || { IE_WHY="${IE_WHY:+$IE_WHY; }exit code $rc"; return 1; }
+  fi
+  return 0
+}
+
+ie_click() {
+  local x y
+  read -r x y <<<"$(ie_centre "$1")"
+  e2e_click "$IE_W" "$x" "$y"
+  sleep 0.3
+}
+
+# The setup window's lines of the probe's list: its W line, then its C lines.
+ie_windows() { e2e_windows | tr -d '\r'; }
+ie_own_lines() {
+  ie_windows | awk -F'\t' -v h="$IE_HWND" '$1 == "W" { mine = ($2 == h) } mine'
+}
+ie_dir_text() { ie_own_lines | awk -F'\t' '$1 == "C" && $3 == "Edit" { print $10; exit }'; }
+ie_dir_shown() { ie_own_lines | awk -F'\t' '$1 == "C" && $3 == "Edit" { print $8; exit }'; }
+ie_enabled() { ie_own_lines | awk -F'\t' '$1 == "W" { print $11; exit }'; }
+
+ie_set_dir() {
+  local text="$1" i
+  ie_click edit
+  # A plain EDIT: Home, shift+End selects the line, BackSpace clears it.
+  xdotool key Home shift+End BackSpace
+  [ -n "$text" ] && xdotool type --delay 15 -- "$text"
+  for i in $(seq 25); do
+    [ "$(ie_dir_text)" = "$text" ] && return 0
+    sleep 0.2
+  done
+  IE_WHY="the field holds '$(ie_dir_text)' after typing '$text'"
+  return 1
+}
+
+# Visible dialogs of setup.exe: "caption|text", the text being its non-empty statics.
+ie_box_now() {
+  ie_windows | awk -F'\t' '
+    $1 == "W" { if (out != "") { print out; exit }
+                dlg = ($5 == "#32770" && $10 == 1 && tolower($4) == "setup.exe");
+                if (dlg) { out = $12 "|"; sep = "" } next }
+    $1 == "C" && dlg && $3 == "Static" && $8 == 1 && $10 != "" { out = out sep $10; sep = " " }
+    END { if (out != "") print out }' | head -n1
+}
+
+ie_box() {
+  local limit="${1:-20}" end box
+  IE_BOX="" IE_ICON=""
+  end=$((SECONDS + limit))
+  while [ $SECONDS -lt $end ]; do
+    box="$(ie_box_now)"
+    if [ -n "$box" ]; then
+      IE_ICON="$(wine "$E2E_FOCUS" icon 2>/dev/null | tr -d '\r')"
+      IE_BOX="$box"
+      return 0
+    fi
+    sleep 0.3
+  done
+  return 1
+}
+
+ie_no_box() {
+  local limit="${1:-2}" end
+  end=$((SECONDS + limit))
+  while [ $SECONDS -lt $end ]; do
+    [ -n "$(ie_box_now)" ] && return 1
+    sleep 0.3
+  done
+  return 0
+}
+
+ie_box_ok() {
+  local line x y w h i
+  line="$(ie_windows | awk -F'\t' '
+    $1 == "W" { dlg = ($5 == "#32770" && $10 == 1) }
+    $1 == "C" && dlg && $3 == "Button" && $8 == 1 && $10 ~ /确定|OK/ { print; exit }')"
+  [ -n "$line" ] || { IE_WHY="no 确定 button to press"; return 1; }
+  read -r x y w h <<<"$(cut -f4-7 <<<"$line" | tr '\t' ' ')"
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+  for i in $(seq 25); do
+    [ -z "$(ie_box_now)" ] && { sleep 0.3; return 0; }
+    sleep 0.2
+  done
+  IE_WHY="the dialog stayed open after 确定"
+  return 1
+}
+
+# Fill of the bar: the blue columns of its middle row over its 414-pixel inside.
+ie_bar() {
+  local png="$1" l t w h ox oy n
+  read -r l t w h <<<"$(ie_rect bar)"
+  ox="$(cut -f6 <<<"$IE_W")" oy="$(cut -f7 <<<"$IE_W")"
+  n="$(convert "$png" -crop "${w}x1+$((ox + l))+$((oy + t + h / 2))" -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 + 0 < 40 && $4 + 0 > 110 && $4 + 0 < 160 && $5 + 0 > 230 { n++ }
+                   END { print n + 0 }')"
+  echo $(((n * 100 + 207) / 414))
+}
+
+ie_shot() { e2e_screenshot "$E2E_DIR/$1.png"; echo "$E2E_DIR/$1.png"; }
+
+# A point on a button's face left of its caption.
+ie_face() {
+  local l t w h
+  read -r l t w h <<<"$(ie_rect "$2")"
+  e2e_pixel "$1" $(($(cut -f6 <<<"$IE_W") + l + 12)) $(($(cut -f7 <<<"$IE_W") + t + h / 2))
+}
+
+ie_host() {
+  local path="$1" drive rest
+  drive="${path:0:1}"
+  rest="$(tr '\\' / <<<"${path:2}" | tr -s /)"
+  case "$drive" in
+    C | c) echo "$WINEPREFIX/drive_c$rest" ;;
+    Z | z) echo "$rest" ;;
+    *) e2e_fail "no host path for $path" ;;
+  esac
+}
+
+# Each named file equals the carried one; the programs start with "MZ".
+ie_check_files() {
+  local dir="$1" name want
+  shift
+  for name in "$@"; do
+    if [ "$name" = VoConfig/config.ini ]; then want="$IE_CONFIG"; else want="$IE_CARRIED/$name"; fi
+    [ -f "$dir/$name" ] || { IE_WHY="$name missing in $dir"; return 1; }
+    [ "$(stat -c %s "$dir/$name")" = "$(stat -c %s "$want")" ] ||
+      { IE_WHY="$name is $(stat -c %s "$dir/$name") bytes, want $(stat -c %s "$want")"; return 1; }
+    case "$name" in
+      *.exe | *.dll) [ "$(head -c 2 "$dir/$name")" = MZ ] || { IE_WHY="$name lacks MZ"; return 1; } ;;
+    esac
+    cmp -s "$dir/$name" "$want" || { IE_WHY="$name differs from the carried file"; return 1; }
+  done
+  return 0
+}
+
+ie_desktop_links() { ls -A "$(e2e_desktop)" 2>/dev/null | grep '^Kelvora'; }
+ie_clear_desktop() { rm -f "$(e2e_desktop)"/Kelvora*; }
+
+# The carried stand-ins and the configuration template must be there to compare with.
+ie_check_carried() {
+  local name
+  for name in Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe; do
+    [ -f "$IE_CARRIED/$name" ] || e2e_fail "carried file $IE_CARRIED/$name not built"
+  done
+  [ "$(stat -c %s "$IE_CONFIG")" = 43 ] || e2e_fail "$IE_CONFIG is not the 43-byte template"
+}
+
+ie_case() {
+  local name="$1" fn="$2" t0=$SECONDS ok=1
+  IE_CASE="$name"
+  IE_WHY="" IE_NOTE=""
+  ie_clear_desktop
+  "$fn" || { ok=0; e2e_screenshot "$E2E_DIR/fail-$name.png" 2>/dev/null; }
+  ie_stop || ok=0
+  if [ $ok = 1 ]; then
+    IE_ROWS+=("$(printf '%-22s ok    %3ss  %s' "$name" $((SECONDS - t0)) "$IE_NOTE")")
+  else
+    IE_ROWS+=("$(printf '%-22s FAIL  %3ss  %s' "$name" $((SECONDS - t0)) "$IE_WHY")")
+    IE_FAILED=$((IE_FAILED + 1))
+  fi
+}
+
+ie_report() {
+  local row
+  printf '%-22s %-5s %4s\n' case result time
+  for row in "${IE_ROWS[@]}"; do printf '%s\n' "$row"; done
+  [ "$IE_FAILED" -eq 0 ] || e2e_fail "$IE_FAILED case(s) failed"
+}
+
+# ie_expect <what> <got> <want>: records a mismatch for the case.
+ie_expect() {
+  [ "$2" = "$3" ] && return 0
+  IE_WHY="$1: got '$2', want '$3'"
+  return 1
+}
+
+ie_px() { e2e_pixel "$1" $(($(cut -f6 <<<"$IE_W") + $2)) $(($(cut -f7 <<<"$IE_W") + $3)); }
+
+# The desktop folder as the program sees it.
+ie_desktop_win() { echo "C:\\users\\${USER:-$(id -un)}\\Desktop"; }
+
+ie_carried_file() {
+  if [ "$1" = VoConfig/config.ini ]; then echo "$IE_CONFIG"; else echo "$IE_CARRIED/$1"; fi
+}
+
+# The end of an install: the message box's caption and text, the bar in a screenshot taken
+# while the box is open, then 确定.
+ie_outcome() {
+  local shot
+  ie_box 60 || { IE_WHY="no message box after the install"; return 1; }
+  shot="$(ie_shot "outcome-$IE_CASE")"
+  ie_expect "message" "$IE_BOX" "信息：|$1" || return 1
+  ie_expect "message icon" "$IE_ICON" "icon 0" || return 1
+  ie_expect "bar" "$(ie_bar "$shot")" "$2" || return 1
+  ie_box_ok
+}
+
+# Where the install buttons were, clicks do nothing once an install has run.
+ie_no_second_install() {
+  local shot
+  shot="$(ie_shot "after-$IE_CASE")"
+  ie_expect "panel above the bar (no install button left)" "$(ie_px "$shot" 340 290)" "255 255 255" ||
+    return 1
+  ie_click quick
+  ie_click install
+  ie_click custom
+  ie_no_box 2 || { IE_WHY="a click where an install button was opened '$(ie_box_now)'"; return 1; }
+}
