@@ -145,21 +145,47 @@ ie_no_box() {
   return 0
 }
 
-ie_box_ok() {
-  local line x y w h i
-  line="$(ie_windows | awk -F'\t' '
+# Presses a visible dialog's button with the mouse, at the centre of its rectangle.
+ie_press() {
+  local text="$1" line x y w h i
+  line="$(ie_windows | awk -F'\t' -v want="$text" '
     $1 == "W" { dlg = ($5 == "#32770" && $10 == 1) }
-    $1 == "C" && dlg && $3 == "Button" && $8 == 1 && $10 ~ /确定|OK/ { print; exit }')"
-  [ -n "$line" ] || { IE_WHY="no 确定 button to press"; return 1; }
+    $1 == "C" && dlg && $3 == "Button" && $8 == 1 && $10 == want { print; exit }')"
+  [ -n "$line" ] || { IE_WHY="no dialog button '$text' to press"; return 1; }
   read -r x y w h <<<"$(cut -f4-7 <<<"$line" | tr '\t' ' ')"
   xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
   for i in $(seq 25); do
     [ -z "$(ie_box_now)" ] && { sleep 0.3; return 0; }
     sleep 0.2
   done
-  IE_WHY="the dialog stayed open after 确定"
+  IE_WHY="the dialog stayed open after '$text'"
   return 1
 }
+ie_box_ok() { ie_press 确定; }
+
+# The folder browser, opened by the folder button: IE_BOX is its title and prompt.
+ie_browser_open() {
+  ie_click browse
+  ie_box 10 || { IE_WHY="no folder browser"; return 1; }
+  ie_expect "folder browser prompt" "${IE_BOX#*|}" 选择安装目录
+}
+
+# Chooses in the browser's tree by keyboard: a click gives the tree the focus, the keys
+# move the selection (End is "我的电脑", the last item under the desktop), then 确定.
+ie_browser_pick() {
+  local x y w h
+  read -r x y w h <<<"$(ie_windows | awk -F'\t' '
+    $1 == "W" { dlg = ($5 == "#32770" && $10 == 1) }
+    $1 == "C" && dlg && $3 == "SysTreeView32" { print $4, $5, $6, $7; exit }')"
+  [ -n "$h" ] || { IE_WHY="no folder tree in the browser"; return 1; }
+  xdotool mousemove --sync $((x + w / 2)) $((y + h - 8)) click 1
+  sleep 0.3
+  xdotool key --delay 200 "$@"
+  sleep 0.3
+  ie_press 确定
+}
+IE_TREE_DRIVE_C=(End Right Down)                 # 我的电脑, open it, (C:)
+IE_TREE_C_FIRST=(End Right Down Right Down)      # the first folder on C:
 
 # Fill of the bar: the blue columns of its middle row over its 414-pixel inside.
 ie_bar() {
