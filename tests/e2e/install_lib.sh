@@ -14,6 +14,7 @@
 #   ie_box_ok                    presses a dialog's "确定" with the mouse
 #   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100
 #   ie_face <png> <unit>         "r g b" of a point on a button's face
+#   ie_white <png> <unit>        the number of white pixels in a unit (its caption)
 #   ie_host <windows path>       the host path of a C: or Z: path
 #   ie_check_files <host dir> <names...>   the named carried files are there, byte for byte
 #   ie_desktop_links             the Kelvora* entries on the desktop, one a line
@@ -83,6 +84,8 @@ ie_click() {
   local x y
   read -r x y <<<"$(ie_centre "$1")"
   e2e_click "$IE_W" "$x" "$y"
+  # Off every unit again, so that no hovered look shows in the next screenshot.
+  xdotool mousemove --sync $(($(cut -f6 <<<"$IE_W") + 100)) $(($(cut -f7 <<<"$IE_W") + 150))
   sleep 0.3
 }
 
@@ -205,6 +208,15 @@ ie_face() {
   local l t w h
   read -r l t w h <<<"$(ie_rect "$2")"
   e2e_pixel "$1" $(($(cut -f6 <<<"$IE_W") + l + 12)) $(($(cut -f7 <<<"$IE_W") + t + h / 2))
+}
+
+# White pixels inside a unit: its caption, where the face does not change with the state.
+ie_white() {
+  local l t w h
+  read -r l t w h <<<"$(ie_rect "$2")"
+  convert "$1" -crop "${w}x${h}+$(($(cut -f6 <<<"$IE_W") + l))+$(($(cut -f7 <<<"$IE_W") + t))" \
+    +repage -fuzz 3% -fill black +opaque white -fill white -opaque white \
+    -format '%[fx:round(mean*w*h)]' info:
 }
 
 ie_host() {
