@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The directory choice: the folder browser with its prompt, modal over the setup window
+# (which takes no input while it is open and is enabled and active again after it); cancel
+# keeps the text, a chosen folder gives folder + "\VoVIP" (a drive root keeps its
+# backslash), typing after browsing edits the browsed text, and "安  装" installs into
+# what the field holds, spaces and Chinese characters included.
+# Wine's browser shows no edit box, so folders are chosen in its tree by keyboard.
+set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/lib.sh"
+. "$here/install_lib.sh"
+e2e_init browse
+ie_check_carried
+
+# The setup window and the program's hidden owner window take no input.
+ie_modal_while_open() {
+  ie_expect "setup window enabled while the browser is open" "$(ie_enabled)" 0 || return 1
+  ie_expect "owner window enabled while the browser is open" \
+    "$(ie_windows | awk -F'\t' '$1 == "W" && $5 == "KvRuntimeOwner" { print $11; exit }')" 0
+}
+
+# After the browser: enabled, active and in the foreground again.
+ie_back_after_close() {
+  local got
+  got="$(wine "$E2E_FOCUS" "$IE_HWND" 2>/dev/null | tr -d '\r')"
+  ie_expect "after the browser" "$got" "foreground $IE_HWND active $IE_HWND enabled 1"
+}
+
+case_browse() {
+  local dir
+  mkdir -p "$(ie_host 'C:\Browse Target')"
+  ie_start
+  ie_click custom
+
+  ie_browser_open || return 1
+  ie_modal_while_open || return 1
+  # A click on the part of "安  装" beside the browser reaches nothing.
+  e2e_click "$IE_W" 440 326
+  sleep 0.5
+  ie_expect "open dialogs after a click on the setup window" "$(ie_box_now)" \
+    "${IE_BOX}" || return 1
+  [ ! -e "$(ie_host 'C:\VoVIP')" ] || { IE_WHY="a click behind the browser installed"; return 1; }
+  ie_press 取消 || return 1
+  ie_expect "text after cancel" "$(ie_dir_text)" 'C:\VoVIP' || return 1
+  ie_back_after_close || return 1
+
+  ie_browser_open || return 1
+  ie_browser_pick "${IE_TREE_DRIVE_C[@]}" || return 1
+  ie_expect "drive root chosen" "$(ie_dir_text)" 'C:\\VoVIP' || return 1
+  ie_back_after_close || return 1
+
+  ie_browser_open || return 1
+  ie_browser_pick "${IE_TREE_C_FIRST[@]}" || return 1
+  ie_expect "folder chosen" "$(ie_dir_text)" 'C:\Browse Target\VoVIP' || return 1
+  ie_browser_open || return 1
+  ie_browser_pick "${IE_TREE_C_FIRST[@]}" || return 1
+  ie_expect "same folder again" "$(ie_dir_text)" 'C:\Browse Target\VoVIP' || return 1
+
+  # Typing after browsing edits the browsed text; the edited text is installed into.
+  ie_click edit
+  xdotool key End
+  xdotool type --delay 15 ' 2'
+  sleep 0.3
+  ie_expect "edited text" "$(ie_dir_text)" 'C:\Browse Target\VoVIP 2' || return 1
+  ie_click install
+  ie_outcome 安装成功 100 || return 1
+  dir="$(ie_host 'C:\Browse Target\VoVIP 2')"
+  ie_check_files "$dir" "${IE_FILES[@]}" || return 1
+  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
+    'C:\Browse Target\VoVIP 2\Kelvora.exe'
+}
+
+# Typed with spaces and Chinese characters (xdotool types them into Wine's EDIT here).
+case_typed_chinese() {
+  local text='C:\Kelvora 安装 目录'
+  ie_start
+  ie_click custom
+  ie_set_dir "$text" || return 1
+  ie_click install
+  ie_outcome 安装成功 100 || return 1
+  ie_check_files "$WINEPREFIX/drive_c/Kelvora 安装 目录" "${IE_FILES[@]}" || return 1
+  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
+    "$text\\Kelvora.exe"
+}
+
+ie_case browse case_browse
+ie_case typed_chinese case_typed_chinese
+ie_report
