@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The directory choice: the folder browser with its prompt, modal over the setup window
 # (which takes no input while it is open and is enabled and active again after it); cancel
-# keeps the text, a chosen folder gives folder + "\VoVIP" (a drive root keeps its
-# backslash), typing after browsing edits the browsed text, and "安  装" installs into
-# what the field holds, spaces and Chinese characters included.
+# and a folder without a file-system path keep the text, a chosen folder gives folder +
+# "\VoVIP" (a drive root keeps its backslash), typing after browsing edits the browsed
+# text, and "安  装" installs into what the field holds, spaces and Chinese included.
 # Wine's browser shows no edit box, so folders are chosen in its tree by keyboard.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -42,6 +42,12 @@ case_browse() {
   [ ! -e "$(ie_host 'C:\VoVIP')" ] || { IE_WHY="a click behind the browser installed"; return 1; }
   ie_press 取消 || return 1
   ie_expect "text after cancel" "$(ie_dir_text)" 'C:\VoVIP' || return 1
+  ie_back_after_close || return 1
+
+  # The recycle bin (the third item under the desktop) has no file-system path: as cancel.
+  ie_browser_open || return 1
+  ie_browser_pick Home Down Down || return 1
+  ie_expect "text after a virtual folder" "$(ie_dir_text)" 'C:\VoVIP' || return 1
   ie_back_after_close || return 1
 
   ie_browser_open || return 1
