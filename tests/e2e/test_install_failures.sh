@@ -88,9 +88,26 @@ case_empty_refused() {
   ie_check_files "$(ie_host 'C:\After Warning')" "${IE_FILES[@]}"
 }
 
+# Blanks are not an empty text: no warning, the install runs and ends in its own message
+# (which one depends on how the system treats a name of blanks).
+case_blank_not_empty() {
+  ie_start
+  ie_click custom
+  ie_set_dir '   ' || return 1
+  ie_click install
+  ie_box 60 || { IE_WHY="no message after installing into blanks"; return 1; }
+  IE_NOTE="$IE_BOX"
+  case "$IE_BOX" in
+    "信息：|安装成功" | "信息：|$FAILED_TEXT") ;;
+    *) IE_WHY="message '$IE_BOX'"; return 1 ;;
+  esac
+  ie_box_ok
+}
+
 ie_case missing_parent case_missing_parent
 ie_case file_as_directory case_file_as_directory
 ie_case voconfig_file case_voconfig_file
 ie_case readonly_dll case_readonly_dll
 ie_case empty_refused case_empty_refused
+ie_case blank_not_empty case_blank_not_empty
 ie_report
