@@ -3,14 +3,15 @@
 // of a polling tool lands in a figure. Times are milliseconds from QueryPerformanceCounter;
 // windows are polled every millisecond. Output: one line of tab-separated key/value pairs.
 //
-//   bench_probe launch <exe> <class> <w> <h> <px> <py> <rrggbb> [timeout_s]
+//   bench_probe launch <exe> <class> <w> <h> <px> <py> <rrggbb> [timeout_s [arguments]]
 //       starts <exe> (current directory: its own folder) and waits for its visible top-level
 //       window of that class and size, then for the screen pixel at (px, py) inside it to
 //       have the colour: "pid <n> hwnd <h> visible_ms <t> drawn_ms <t>" (drawn_ms -1 when
 //       the colour never came)
 //   bench_probe click-wait <class> <px> <py> [timeout_s]
 //       clicks at (px, py) inside the visible window of that class and waits for a message
-//       box of the same process: "box_ms <t> text <content>"
+//       box of the same process: "box_ms <t> click_unix <s> text <content>" (click_unix:
+//       the click's wall-clock time, seconds since 1970)
 //   bench_probe run <exe> [args...]
 //       runs a program to its end: "ms <t> rc <exit code>"
 //   bench_probe msgbox-latency
@@ -38,6 +39,22 @@ double Now() {
   LARGE_INTEGER t;
   QueryPerformanceCounter(&t);
   return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Wall-clock time in seconds since 1970, to line a figure up with a host trace.
+double UnixNow() {
+  using PreciseFn = void(WINAPI*)(LPFILETIME);
+  static PreciseFn precise = reinterpret_cast<PreciseFn>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+  FILETIME ft;
+  if (precise != nullptr) {
+    precise(&ft);
+  } else {
+    GetSystemTimeAsFileTime(&ft);
+  }
+  const unsigned long long ticks = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) |
+                                   ft.dwLowDateTime;
+  return static_cast<double>(ticks - 116444736000000000ULL) / 1e7;
 }
 
 void PrintUtf8(const std::wstring& text) {
@@ -137,6 +154,10 @@ int Launch(int argc, wchar_t** argv) {
   const std::size_t slash = folder.find_last_of(L"\\/");
   folder = slash == std::wstring::npos ? L"." : folder.substr(0, slash);
   std::wstring command = L"\"" + exe + L"\"";
+  if (argc > 10) {
+    command += L" ";
+    command += argv[10];
+  }
 
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
@@ -203,6 +224,7 @@ int ClickWait(int argc, wchar_t** argv) {
   // The pointer moves first and rests, so the hover redraw is not part of the figure.
   SetCursorPos(r.left + px, r.top + py);
   Sleep(300);
+  const double click_unix = UnixNow();
   const double t0 = Now();
   SendMouse(MOUSEEVENTF_LEFTDOWN);
   SendMouse(MOUSEEVENTF_LEFTUP);
@@ -219,7 +241,7 @@ int ClickWait(int argc, wchar_t** argv) {
     std::printf("box_ms\t-1\ttext\t\n");
     return 1;
   }
-  std::printf("box_ms\t%.1f\ttext\t", elapsed);
+  std::printf("box_ms\t%.1f\tclick_unix\t%.6f\ttext\t", elapsed, click_unix);
   // The box may still be filling its texts when first seen.
   Sleep(50);
   PrintUtf8(MessageBoxText(box));

@@ -75,6 +75,7 @@ desktop_links() { find "$HOME" "$drive_c/users" -name 'Kelvora*.lnk' 2>/dev/null
 # One round: each contestant once, in a fixed order, from a level start (caches warm,
 # nothing dirty, targets absent).
 declare -a t_setup t_cp t_nsis_default t_nsis_off t_bare t_start_setup t_start_minimal
+declare -a t_start_ole t_start_gdiplus
 declare -a m_before m_after m_growth
 image_map=""
 problems=()
@@ -89,6 +90,15 @@ round() {
   ms="$(field "$out" drawn_ms)"
   bench_wine "$probe" close KvMinimalWindow >/dev/null
   [ "$keep" = 1 ] && t_start_minimal+=("$ms")
+  # The same window with OLE initialised, and painted through GDI+ (both of which setup.exe
+  # does at start): where the start-up time goes.
+  local variant
+  for variant in ole gdiplus; do
+    out="$(bench_wine "$probe" launch "$w_minimal" KvMinimalWindow $window_w $window_h \
+             "${skin_point[@]}" $skin_rgb 30 "$variant")"
+    bench_wine "$probe" close KvMinimalWindow >/dev/null
+    [ "$keep" = 1 ] && eval "t_start_$variant+=(\"\$(field \"\$out\" drawn_ms)\")"
+  done
 
   rm -rf "$drive_c/VoVIP"
   desktop_links | while read -r l; do rm -f "$l"; done
@@ -195,6 +205,8 @@ echo "== start-up ($runs runs, medians in ms; process start to window drawn)"
 printf '  %-40s %8s   runs: %s\n' "setup.exe" "$ms_ss" "${t_start_setup[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal Win32 window" "$ms_sm" "${t_start_minimal[*]:-}"
 printf '  setup.exe / minimal                   %6s   goal <= 1.20: %s\n' "$r_start" "$(verdict "$r_start" le 1.2)"
+printf '  %-40s %8s   runs: %s\n' "minimal window + OleInitialize" "$(med "${t_start_ole[@]}")" "${t_start_ole[*]:-}"
+printf '  %-40s %8s   runs: %s\n' "minimal window painted through GDI+" "$(med "${t_start_gdiplus[@]}")" "${t_start_gdiplus[*]:-}"
 echo
 echo "== memory (setup.exe's Wine process, Anonymous in kB)"
 printf '  before the install (median)  %s   runs: %s\n' "$(med "${m_before[@]}")" "${m_before[*]:-}"
@@ -204,6 +216,59 @@ image_bytes="$(wc -c <"$scratch/app/setup.exe")"
 printf '  image: %s bytes; mapped from the file: %s bytes (largest mapping %s);\n' "$image_bytes" \
   "$(cut -d' ' -f2 <<<"$image_map")" "$(cut -d' ' -f6 <<<"$image_map")"
 printf '         anonymous inside the image mappings: %s kB\n' "$(cut -d' ' -f4 <<<"$image_map")"
+# Where the install's time goes: one more install with its file system calls traced
+# (strace with a seccomp filter: only open and write stop the process, so the figures are
+# only slightly inflated), lined up with the click's wall-clock time.
+trace_install() {
+  local out click box_ms tracefile="$scratch/install.strace" stp k
+  rm -rf "$drive_c/VoVIP"
+  desktop_links | while read -r l; do rm -f "$l"; done
+  strace -f --seccomp-bpf -ttt -T -e trace=openat,write -o "$tracefile" \
+    wine "$probe" launch "$w_setup" "$window_class" $window_w $window_h "${skin_point[@]}" \
+    $skin_rgb 30 >"$scratch/trace_launch.out" 2>/dev/null </dev/null &
+  stp=$!
+  for k in $(seq 300); do [ -s "$scratch/trace_launch.out" ] && break; sleep 0.1; done
+  sleep 0.5
+  out="$(bench_wine "$probe" click-wait "$window_class" "${quick_install[@]}" 60)"
+  bench_wine "$probe" close "$window_class" >/dev/null
+  wait $stp 2>/dev/null
+  click="$(field "$out" click_unix)"
+  box_ms="$(field "$out" box_ms)"
+  [ -n "$click" ] || return 1
+  awk -v click="$click" -v box_ms="$box_ms" -v sizes="25532416 305152 1201768 1999872 43" '
+    BEGIN { n = split(sizes, s, " "); for (i = 1; i <= n; i++) want[s[i]] = 1 }
+    { t = $2 + 0 }
+    t < click { next }
+    first == "" && /openat\(.*dosdevices\/c:/ { first = t }
+    /write\(/ && match($0, /= [0-9]+ <[0-9.]+>$/) {
+      split(substr($0, RSTART + 2), r, " ")
+      if (r[1] in want) {
+        d = substr(r[2], 2, length(r[2]) - 2) + 0
+        if (wstart == "") wstart = t
+        wend = t + d; wsum += d; nw++
+        if (d > wmax) wmax = d
+      }
+    }
+    END {
+      box = click + box_ms / 1000
+      if (first == "" || nw == 0) { print "  (no install seen in the trace)"; exit }
+      printf "  traced install, click to result box: %.1f ms (untraced median above)\n", box_ms
+      printf "  %-52s %7.1f ms\n", "click to the first directory test", (first - click) * 1000
+      printf "  %-52s %7.1f ms\n", "directory test to the first file write (100 ms wait)", (wstart - first) * 1000
+      printf "  %-52s %7.1f ms  (%d writes, largest %.1f ms)\n", "the file writes themselves (write syscalls)", wsum * 1000, nw, wmax * 1000
+      printf "  %-52s %7.1f ms\n", "between the writes (opens, bar positions drawn)", (wend - wstart - wsum) * 1000
+      printf "  %-52s %7.1f ms\n", "last write to the result box (shortcut, bar, box)", (box - wend) * 1000
+    }' "$tracefile"
+}
+if command -v strace >/dev/null 2>&1; then
+  echo
+  echo "== where the install's time goes (one traced install)"
+  trace_install || echo "  (the traced install failed)"
+  lat=()
+  for i in 1 2 3; do lat+=("$(field "$(bench_wine "$probe" msgbox-latency)" box_ms)"); done
+  printf '  %-52s %7s ms  (median of 3)\n' "a message box alone, call to seen (same Wine)" "$(med "${lat[@]}")"
+fi
+
 if [ ${#problems[@]} -gt 0 ]; then
   echo
   echo "== problems"
