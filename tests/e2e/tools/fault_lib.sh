@@ -12,11 +12,12 @@
 #         - the result box shows the failure or the success message (<want> "fail", "ok" or
 #           "either"), with the bar at <bar> ("-": not checked), and setup.exe lives on;
 #         - success only when all five files are in <dir> byte for byte, and then the
-#           shortcut points at <text>\Kelvora.exe; no shortcut after a failure;
+#           shortcut leads to the Kelvora.exe there; no shortcut after a failure;
 #         - nothing was made or changed outside <dir> (a host path, "-" for none);
 #         - every carried file found in <dir> is intact; with "partial" a file may be a
-#           prefix of the carried one (a write cut short), and "keep:<name>" names a file
-#           whose earlier content must stay.
+#           prefix of the carried one (a write cut short), "keep:<name>" names a file
+#           whose earlier content must stay, and "link-optional" lets a success end
+#           without a shortcut (when the link path cannot be held).
 #       FAULT_SEEN holds "ok" or "fail" and the bar; IE_NOTE describes what was written.
 
 FAULT_FAILED_TEXT="安装失败,请检查是否管理员启动"
@@ -93,8 +94,10 @@ fault_written() {
 
 fault_install() {
   local text="$1" want="$2" bar="$3" dir="$4" extra="${5:-}" partial="" keep="" shot seen outside
+  local link_optional=0 links=""
   case "$extra" in
     partial) partial=partial ;;
+    link-optional) link_optional=1 ;;
     keep:*) keep="${extra#keep:}" ;;
   esac
   FAULT_SEEN=""
@@ -128,6 +131,11 @@ fault_install() {
     ie_expect "bar" "${FAULT_SEEN##*bar }" "$bar" || return 1
   fi
   outside="$(fault_outside "$E2E_DIR/before.lst" "$E2E_DIR/after.lst" "$dir")"
+  # Wine's own folders are left out of the snapshots: look there for the carried names.
+  outside="$outside$(find "$WINEPREFIX/drive_c" "$HOME" "$E2E_DIR" -newer "$E2E_DIR/before.lst" \
+    \( -name Brindle32.dll -o -name VoVIP.dll -o -name Glint_install.exe -o -name Kelvora.exe \
+       -o -name config.ini -o -name VoConfig \) 2>/dev/null |
+    awk -v dir="$dir" 'dir == "-" || index($0, dir "/") != 1')"
   [ -z "$outside" ] || { IE_WHY="written outside $dir: $(head -n3 <<<"$outside" | tr '\n' ' ')"; return 1; }
   if [ "$dir" != - ] && [ -d "$dir" ]; then
     fault_written "$dir" "$partial" "$keep" || return 1
@@ -137,12 +145,19 @@ fault_install() {
   if [ "$seen" = ok ]; then
     [ "$dir" != - ] && ie_check_files "$dir" "${IE_FILES[@]}" ||
       { IE_WHY="success, but: ${IE_WHY:-no directory}"; return 1; }
-    local named="$text"
-    [ "$text" = - ] && named='C:\VoVIP'
-    ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
-      "$named\\Kelvora.exe" || return 1
+    # The shell link keeps the target's full path, resolved: compare where both lead.
+    local link
+    links="$(ie_desktop_links)"
+    if [ $link_optional = 1 ] && [ -z "$links" ]; then
+      IE_NOTE="$FAULT_SEEN; $IE_NOTE; no shortcut"
+      return 0
+    fi
+    ie_expect "desktop" "$links" Kelvora.lnk || return 1
+    link="$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")"
+    ie_expect "shortcut target ($link)" "$(readlink -m "$(winepath -u "$link" 2>/dev/null)")" \
+      "$(readlink -m "$dir/Kelvora.exe")" || return 1
   else
     ie_expect "desktop after a failure" "$(ie_desktop_links)" "" || return 1
   fi
-  IE_NOTE="$FAULT_SEEN; $IE_NOTE"
+  IE_NOTE="$FAULT_SEEN; $IE_NOTE${links:+; shortcut $links}"
 }
