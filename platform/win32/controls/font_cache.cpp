@@ -44,21 +44,21 @@ std::wstring AnyInstalledFace() {
 FontSpec DefaultFontSpec() { return FontSpec{kSimSun, 12, 0, 254, 4}; }
 
 FontSpec FontSpecFromRecord(const FontRecord& record) {
-  FontSpec spec;
+  FontSpec result;
   if (record.face_is_utf16) {
-    spec.face.assign(record.face_utf16.begin(), record.face_utf16.end());
+    result.face.assign(record.face_utf16.begin(), record.face_utf16.end());
   } else {
-    spec.face = WideFromAnsi(record.face_cp936, 936);
+    result.face = WideFromAnsi(record.face_cp936, 936);
   }
-  if (spec.face.empty()) {
-    spec.face = kSimSun;
+  if (result.face.empty()) {
+    result.face = kSimSun;
   }
-  spec.size = record.size >= 1 ? record.size : 12;
-  spec.style = record.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic |
+  result.size = record.size >= 1 ? record.size : 12;
+  result.style = record.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic |
                                Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout);
-  spec.alpha = record.alpha;
-  spec.rendering = record.rendering;
-  return spec;
+  result.alpha = record.alpha;
+  result.rendering = record.rendering;
+  return result;
 }
 
 FontSpec FontSpecFromValue(ByteSpan value) {
@@ -89,24 +89,24 @@ std::wstring FontCache::ResolveFace(const std::wstring& face) {
   return chosen;
 }
 
-Gdiplus::Font* FontCache::Get(const FontSpec& spec) {
+Gdiplus::Font* FontCache::Get(const FontSpec& wanted) {
   if (!EnsureGraphics()) {
     return nullptr;
   }
-  const std::wstring face = ResolveFace(spec.face);
-  const auto key = std::make_tuple(face, spec.size, spec.style);
+  const std::wstring face = ResolveFace(wanted.face);
+  const auto key = std::make_tuple(face, wanted.size, wanted.style);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) {
     return it->second.get();
   }
-  auto font = std::make_unique<Gdiplus::Font>(face.c_str(), static_cast<Gdiplus::REAL>(spec.size),
-                                              spec.style, Gdiplus::UnitPixel);
+  auto font = std::make_unique<Gdiplus::Font>(
+      face.c_str(), static_cast<Gdiplus::REAL>(wanted.size), wanted.style, Gdiplus::UnitPixel);
   if (font->GetLastStatus() != Gdiplus::Ok) {
     // Not even a fallback face: GDI+'s own generic face, if it has one.
     const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
     if (generic != nullptr && generic->GetLastStatus() == Gdiplus::Ok) {
-      font = std::make_unique<Gdiplus::Font>(generic, static_cast<Gdiplus::REAL>(spec.size),
-                                             spec.style, Gdiplus::UnitPixel);
+      font = std::make_unique<Gdiplus::Font>(generic, static_cast<Gdiplus::REAL>(wanted.size),
+                                             wanted.style, Gdiplus::UnitPixel);
     }
   }
   Gdiplus::Font* raw = font.get();

@@ -36,8 +36,8 @@ FontSpec FontSpecFromValue(ByteSpan value);
 
 class FontCache {
  public:
-  // The GDI+ font for `spec` (after fallback); never null once GDI+ runs.
-  Gdiplus::Font* Get(const FontSpec& spec);
+  // The GDI+ font for `wanted` (after fallback); never null once GDI+ runs.
+  Gdiplus::Font* Get(const FontSpec& wanted);
   // The face actually used for `face` after fallback (for tests and the edit box).
   std::wstring ResolveFace(const std::wstring& face);
   void Clear();
