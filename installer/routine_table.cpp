@@ -9,8 +9,6 @@ constexpr Routine kRoutines[] = {
 };
 }  // namespace
 
-std::span<const Routine> RoutineTable() { return kRoutines; }
-
 Routine ResolveRoutine(std::int32_t ref) {
   if (ref < 0 || static_cast<std::uint32_t>(ref) >= std::size(kRoutines)) {
     return nullptr;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "platform/runtime.h"
 
@@ -37,7 +36,6 @@ enum RoutineRef : std::int32_t {
   kRefOnAgreeChanged = 4,
   kRefOnBrowseClick = 5,
 };
-std::span<const Routine> RoutineTable();
 // The routine a stored reference names, or null for -1 and for any reference outside
 // the table.
 Routine ResolveRoutine(std::int32_t ref);

@@ -121,17 +121,6 @@ class ByteReader {
     }
     return ByteReader(part, at);
   }
-  // int32 n, then a child reader over the n bytes.
-  ByteReader SubCounted() {
-    ByteSpan part;
-    const std::size_t at = offset() + 4;
-    if (!ReadCounted(&part)) {
-      ByteReader failed;
-      failed.ok_ = false;
-      return failed;
-    }
-    return ByteReader(part, at);
-  }
 
  private:
   bool ReadLittle(std::size_t n, std::uint32_t* out) {

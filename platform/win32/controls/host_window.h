@@ -54,7 +54,6 @@ class HostWindow final : public UnitHost {
   bool IsUsable(int index) const;
   EventManager& events() { return events_; }
   int pressed_index() const { return events_.pressed(); }
-  int hovered_index() const { return events_.hovered(); }
   std::vector<HitNode> Nodes() const;
 
   // UnitHost
