@@ -56,7 +56,7 @@ mkdir -p "$scratch/app"
 for compress in default off; do
   bench_nsis_script "$scratch/nsis_$compress.nsi" "$scratch/app/nsis_$compress.exe" "$compress" \
     "${carried[@]}"
-  makensis -V1 "$scratch/nsis_$compress.nsi" >"$scratch/makensis_$compress.log" 2>&1 ||
+  makensis -V4 "$scratch/nsis_$compress.nsi" >"$scratch/makensis_$compress.log" 2>&1 ||
     { echo "bench: makensis failed:" >&2; tail -n5 "$scratch/makensis_$compress.log" >&2; exit 1; }
 done
 cp "$setup_exe" "$minimal" "$scratch/app/"
@@ -75,7 +75,7 @@ desktop_links() { find "$HOME" "$drive_c/users" -name 'Kelvora*.lnk' 2>/dev/null
 # One round: each contestant once, in a fixed order, from a level start (caches warm,
 # nothing dirty, targets absent).
 declare -a t_setup t_cp t_nsis_default t_nsis_off t_bare t_start_setup t_start_minimal
-declare -a t_start_ole t_start_gdiplus
+declare -a t_start_ole t_start_gdiplus t_shown_setup t_shown_minimal
 declare -a m_before m_after m_growth
 image_map=""
 problems=()
@@ -89,7 +89,7 @@ round() {
            "${skin_point[@]}" $skin_rgb 30)"
   ms="$(field "$out" drawn_ms)"
   bench_wine "$probe" close KvMinimalWindow >/dev/null
-  [ "$keep" = 1 ] && t_start_minimal+=("$ms")
+  [ "$keep" = 1 ] && t_start_minimal+=("$ms") && t_shown_minimal+=("$(field "$out" visible_ms)")
   # The same window with OLE initialised, and painted through GDI+ (both of which setup.exe
   # does at start): where the start-up time goes.
   local variant
@@ -111,7 +111,7 @@ round() {
     bench_wine "$probe" close "$window_class" >/dev/null
     return
   fi
-  [ "$keep" = 1 ] && t_start_setup+=("$ms")
+  [ "$keep" = 1 ] && t_start_setup+=("$ms") && t_shown_setup+=("$(field "$out" visible_ms)")
   sleep 0.5
   pid="$(bench_unix_pid setup.exe)"
   before="$(bench_anon_kb "$pid")"
@@ -200,11 +200,16 @@ printf '  setup.exe / cp                        %6s   goal <= 1.10: %s\n' "$r_cp
 printf '  NSIS default / setup.exe              %6s   goal >= 3.00: %s\n' "$r_nd" "$(verdict "$r_nd" ge 3)"
 printf '  NSIS default less bare start / setup  %6s\n' "$r_nd_net"
 printf '  NSIS off / setup.exe                  %6s\n' "$r_no"
+printf '  NSIS zlib data: %s of the files' \
+  "$(awk '/^Install data:/ { printf "%.1f%%", 100 * $3 / $5 }' "$scratch/makensis_default.log")"
+echo " (what compression leaves; near 100% means nothing to inflate)"
 echo
 echo "== start-up ($runs runs, medians in ms; process start to window drawn)"
 printf '  %-40s %8s   runs: %s\n' "setup.exe" "$ms_ss" "${t_start_setup[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal Win32 window" "$ms_sm" "${t_start_minimal[*]:-}"
 printf '  setup.exe / minimal                   %6s   goal <= 1.20: %s\n' "$r_start" "$(verdict "$r_start" le 1.2)"
+printf '  %-40s %8s   runs: %s\n' "setup.exe, start to window shown" "$(med "${t_shown_setup[@]}")" "${t_shown_setup[*]:-}"
+printf '  %-40s %8s   runs: %s\n' "minimal window, start to window shown" "$(med "${t_shown_minimal[@]}")" "${t_shown_minimal[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal window + OleInitialize" "$(med "${t_start_ole[@]}")" "${t_start_ole[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal window painted through GDI+" "$(med "${t_start_gdiplus[@]}")" "${t_start_gdiplus[*]:-}"
 echo
