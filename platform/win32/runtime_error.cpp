@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/app_runtime.h"
 #include "platform/win32/runtime_state.h"
@@ -70,4 +73,31 @@ void RaiseRuntimeError(std::int32_t code, const char* text) {
   ExitProcess(static_cast<UINT>(-1));
 }
 
+void RaiseAllocationError(std::size_t bytes) {
+  // Formatted without the heap, which has just failed; the count stays unsigned.
+  static char text[64];
+  const char* mark = std::strstr(kErrAllocation, "%d");
+  const int head = static_cast<int>(mark - kErrAllocation);
+  std::snprintf(text, sizeof(text), "%.*s%llu%s", head, kErrAllocation,
+                static_cast<unsigned long long>(bytes), mark + 2);
+  RaiseRuntimeError(0, text);
+}
+
 }  // namespace kv
+
+// Every allocation of the program goes through here, so a request that cannot be met
+// ends in the run-time error instead of an unhandled exception. Kept in this file so
+// that it is linked whenever the runtime is. The nothrow forms still answer null.
+void* operator new(std::size_t bytes) {
+  if (void* p = std::malloc(bytes != 0 ? bytes : 1)) {
+    return p;
+  }
+  kv::RaiseAllocationError(bytes);
+}
+void* operator new[](std::size_t bytes) { return ::operator new(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  return std::malloc(bytes != 0 ? bytes : 1);
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
+  return std::malloc(bytes != 0 ? bytes : 1);
+}

@@ -2,6 +2,7 @@
 // end without the exit routines, exit code -1. Texts are code page 936 bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ extern const char kErrAllocation[];       // 分配 %d 字节内存失败!
 // The box's content: "运行时出错!", a blank line, then "错误代码：<code>" when the code is not
 // zero and "错误信息：<text>" when there is a text, lines ending in CR LF.
 std::string RuntimeErrorMessage(std::int32_t code, const char* text);
+
+// The run-time error for a failed allocation of `bytes`: "分配 <bytes> 字节内存失败!".
+[[noreturn]] void RaiseAllocationError(std::size_t bytes);
 
 // Where a run-time error ends; the tests of the control pack replace the end (box and
 // process exit) with their own. Null restores the default.

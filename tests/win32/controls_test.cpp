@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -359,6 +360,50 @@ TEST(RuntimeError, MessageHasTheHeadABlankLineAndTheGivenParts) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(RuntimeErrorMessage(c.code, c.text), c.want);
   }
+}
+
+// The end of a run-time error, replaced: the report is recorded and unwinds to the test.
+struct RuntimeErrorRaised {
+  std::int32_t code;
+  std::string text;
+};
+void ThrowRuntimeError(std::int32_t code, const char* text) {
+  throw RuntimeErrorRaised{code, text != nullptr ? text : ""};
+}
+void* volatile g_kept = nullptr;
+
+TEST(RuntimeError, AFailedAllocationReportsTheBytesAskedFor) {
+  SetRuntimeErrorHandler(ThrowRuntimeError);
+  // More than a 32-bit process can ever get; read at run time so nothing folds it.
+  static volatile std::size_t huge_request = 0xF0000000u;
+  const std::size_t huge = huge_request;
+  // 分配 4026531840 字节内存失败!
+  const std::string want =
+      "\xB7\xD6\xC5\xE4 4026531840 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
+  static const struct {
+    const char* label;
+    void* (*allocate)(std::size_t);
+  } cases[] = {
+      {"new", [](std::size_t n) { return ::operator new(n); }},
+      {"new[]", [](std::size_t n) { return ::operator new[](n); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    bool raised = false;
+    try {
+      g_kept = c.allocate(huge);
+    } catch (const RuntimeErrorRaised& e) {
+      raised = true;
+      EXPECT_EQ(e.code, 0);
+      EXPECT_EQ(e.text, want);
+    }
+    EXPECT_TRUE(raised);
+  }
+  // The nothrow form still answers null, and ordinary requests are met.
+  EXPECT_EQ(::operator new(huge, std::nothrow), nullptr);
+  g_kept = ::operator new(16);
+  ::operator delete(g_kept);
+  SetRuntimeErrorHandler(nullptr);
 }
 
 }  // namespace
