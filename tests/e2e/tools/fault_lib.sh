@@ -59,7 +59,7 @@ FAULT_EXTRA_ROOTS=()
 fault_outside() {
   local before="$1" after="$2" dir="$3"
   comm -3 "$before" "$after" | sed 's/^\t//' | cut -f1 | sort -u |
-    awk -v dir="$dir" -v parent="$(dirname "$dir")" -v desk="$(e2e_desktop)" '
+    awk -v dir="$dir" -v desk="$(e2e_desktop)" '
       dir != "-" && ($0 == dir || index($0, dir "/") == 1) { next }
       # The desktop link is judged by itself; the folders holding the target get new times.
       index($0, desk "/Kelvora") == 1 { next }

@@ -46,8 +46,8 @@ fault_paths_run() {
     text="${line#*|}"
     text="${text%|*}"
     rest="${line##*|}"
-    read -r want bar folder made <<<"$rest"
-    # A folder name may hold blanks: it is the rest up to the last column.
+    read -r want bar _ <<<"$rest"
+    # A folder name may hold blanks: it is what lies between the bar and the last column.
     folder="$(sed -E 's/^ *[a-z]+ +[-0-9]+ +//; s/ +[^ ]+ *$//' <<<"$rest")"
     made="$(awk '{ print $NF }' <<<"$rest")"
     FAULT_CASE_TEXT="$text" FAULT_CASE_WANT="$want" FAULT_CASE_BAR="$bar"
