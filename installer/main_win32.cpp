@@ -6,8 +6,19 @@
 #include "platform/app_runtime.h"
 #include "platform/win32/application.h"
 #include "platform/win32/program_image.h"
+#ifdef KV_TRACED_BUILD
+#include "platform/win32/call_trace.h"
+#endif
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+#ifdef KV_TRACED_BUILD
+  // The tests' build records the runtime's calls into the routines in KV_CALL_TRACE.
+  char trace[MAX_PATH] = {};
+  const DWORD n = GetEnvironmentVariableA("KV_CALL_TRACE", trace, MAX_PATH);
+  if (n > 0 && n < MAX_PATH) {
+    kv::EnableCallTrace(trace);
+  }
+#endif
   // The routines address their constants inside the segment that the header names.
   kv::SetConstantsSegment(kv::ConstantsSegment(kv::TheProgramHeader()));
   kv::SetRoutineResolver(kv::ResolveRoutine);

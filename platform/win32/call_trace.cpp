@@ -3,23 +3,33 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace kv {
 namespace {
 
+char g_trace_path[MAX_PATH] = {};
+
 void Append(const char* line) {
-  char path[MAX_PATH] = {};
-  const DWORD n = GetEnvironmentVariableA("KV_CALL_TRACE", path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) {
+  if (g_trace_path[0] == '\0') {
     return;
   }
-  if (FILE* f = std::fopen(path, "ab")) {
+  if (FILE* f = std::fopen(g_trace_path, "ab")) {
     std::fputs(line, f);
     std::fclose(f);
   }
 }
 
 }  // namespace
+
+void EnableCallTrace(const char* path) {
+  const std::size_t n = path != nullptr ? std::strlen(path) : 0;
+  if (n == 0 || n >= sizeof(g_trace_path)) {
+    g_trace_path[0] = '\0';
+    return;
+  }
+  std::memcpy(g_trace_path, path, n + 1);
+}
 
 void TraceEventCall(std::uint32_t window, std::uint32_t item, std::int32_t event,
                     std::int32_t routine_ref) {

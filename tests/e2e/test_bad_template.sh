@@ -10,7 +10,8 @@ e2e_init bad_template
 run_variant() {  # run_variant <mode> <expected text>
   local mode="$1" text="$2" texts rc windows
   KV_SETUP_EXE="$E2E_DIR/$mode.exe"
-  python3 "$here/patch_setup.py" "$KV_BUILD/installer/setup.exe" "$KV_SETUP_EXE" "$mode" ||
+  # The traced build of setup.exe, so the test sees whether the exit routine ran.
+  python3 "$here/patch_setup.py" "$KV_BUILD/installer/setup_traced.exe" "$KV_SETUP_EXE" "$mode" ||
     e2e_fail "cannot patch setup.exe ($mode)"
   E2E_SETUP_EXE="$KV_SETUP_EXE"
   rm -f "$E2E_DIR/setup.rc" "$E2E_DIR/trace.txt"

@@ -3,6 +3,8 @@
 # routine ran once, the exit routine runs once, nothing is written, exit code 0.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# The build of setup.exe that records the runtime's calls into its routines.
+export KV_SETUP_EXE="$KV_BUILD/installer/setup_traced.exe"
 . "$here/lib.sh"
 e2e_init close
 
