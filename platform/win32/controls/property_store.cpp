@@ -65,6 +65,14 @@ ByteSpan PropertyStore::Custom(int number) const {
   return p != nullptr ? p->custom : ByteSpan{};
 }
 
+bool PropertyStore::Changes(int number, std::int32_t value) const {
+  const LiveProperty* p = Get(number);
+  if (p == nullptr) {
+    return false;
+  }
+  return p->integer != ((p->kind == PropKind::kLogical) ? (value != 0 ? 1 : 0) : value);
+}
+
 void PropertyStore::SetInt(int number, std::int32_t value) {
   LiveProperty* p = Get(number);
   if (p == nullptr) {

@@ -39,6 +39,8 @@ class PropertyStore {
   const std::string& Str(int number) const;
   ByteSpan Custom(int number) const;
 
+  // Whether SetInt(number, value) would store a different value.
+  bool Changes(int number, std::int32_t value) const;
   void SetInt(int number, std::int32_t value);
   void SetStr(int number, std::string value);
 

@@ -70,9 +70,17 @@ Text Unit::ReadText(int property) const {
 
 void Unit::WriteInt(int property, std::int32_t value) {
   bool state = false;
+  // A write that leaves the value as it is changes nothing on screen: nothing to draw.
   if (property >= 0 && property <= 3) {
     HitRect r = stored_rect_;
-    (property == 0 ? r.left : property == 1 ? r.top : property == 2 ? r.width : r.height) = value;
+    std::int32_t& field =
+        property == 0 ? r.left : property == 1 ? r.top : property == 2 ? r.width : r.height;
+    // The window skin draws over the whole window: its write still moves it to the stored place.
+    if (field == value && rect_.left == r.left && rect_.top == r.top &&
+        rect_.width == r.width && rect_.height == r.height) {
+      return;
+    }
+    field = value;
     if (host_ != nullptr) {
       host_->Redraw(*this);  // the old place
     }
@@ -80,14 +88,21 @@ void Unit::WriteInt(int property, std::int32_t value) {
     rect_ = r;
     state = true;
   } else if (property == 5 && visible_property_ != 0) {
+    if (!props_.Changes(visible_property_, value)) {
+      return;
+    }
     props_.SetInt(visible_property_, value);
     state = true;
   } else if (property == 6 && disabled_property_ != 0) {
+    if (!props_.Changes(disabled_property_, value)) {
+      return;
+    }
     props_.SetInt(disabled_property_, value);
     state = true;
   } else {
     const LiveProperty* p = props_.Get(property);
-    if (p == nullptr || p->kind == PropKind::kText || p->kind == PropKind::kCustom) {
+    if (p == nullptr || p->kind == PropKind::kText || p->kind == PropKind::kCustom ||
+        !props_.Changes(property, value)) {
       return;
     }
     props_.SetInt(property, value);
@@ -107,7 +122,11 @@ void Unit::WriteText(int property, const char* value) {
   if (p == nullptr || p->kind != PropKind::kText) {
     return;
   }
-  props_.SetStr(property, value != nullptr ? std::string(value) : std::string());
+  std::string text = value != nullptr ? std::string(value) : std::string();
+  if (p->text == text) {
+    return;
+  }
+  props_.SetStr(property, std::move(text));
   OnWritten(property);
   if (host_ != nullptr) {
     host_->Redraw(*this);
