@@ -2,6 +2,7 @@
 
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/picture_cache.h"
+#include "platform/win32/controls/skin.h"
 #include "platform/win32/gdiplus_include.h"
 
 namespace kv {
@@ -22,6 +23,7 @@ void ShutdownGraphics() {
   if (!g_started) {
     return;
   }
+  ClearRenderedLooks();
   ThePictureCache().Clear();
   TheFontCache().Clear();
   Gdiplus::GdiplusShutdown(g_token);

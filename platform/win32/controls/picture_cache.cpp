@@ -32,34 +32,60 @@ std::unique_ptr<Gdiplus::Bitmap> DecodeFile(std::span<const std::uint8_t> file) 
   if (copy->GetLastStatus() != Gdiplus::Ok) {
     return nullptr;
   }
-  Gdiplus::Graphics g(copy.get());
-  g.Clear(Gdiplus::Color(0, 0, 0, 0));
-  g.DrawImage(decoded.get(), 0, 0, w, h);
-  return copy;
+  // The decoder converts straight into the copy's pixels: no drawing pass.
+  const Gdiplus::Rect all(0, 0, w, h);
+  Gdiplus::BitmapData target = {};
+  if (copy->LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &target) !=
+      Gdiplus::Ok) {
+    return nullptr;
+  }
+  Gdiplus::BitmapData source = target;
+  const Gdiplus::Status read = decoded->LockBits(
+      &all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+      PixelFormat32bppPARGB, &source);
+  if (read == Gdiplus::Ok) {
+    decoded->UnlockBits(&source);
+  }
+  copy->UnlockBits(&target);
+  return read == Gdiplus::Ok ? std::move(copy) : nullptr;
 }
 
 }  // namespace
 
 Gdiplus::Bitmap* PictureCache::Decode(std::span<const std::uint8_t> file) {
-  const std::uint32_t hash = PictureHash(file);
-  if (Gdiplus::Bitmap* kept = Find(hash)) {
-    return kept;
-  }
-  std::unique_ptr<Gdiplus::Bitmap> bitmap = DecodeFile(file);
-  if (!bitmap) {
-    return nullptr;
-  }
-  Gdiplus::Bitmap* raw = bitmap.get();
-  pictures_[hash] = std::move(bitmap);
-  return raw;
+  return Find(Keep(file));
 }
 
-Gdiplus::Bitmap* PictureCache::Find(std::uint32_t hash) const {
+std::uint32_t PictureCache::Keep(std::span<const std::uint8_t> file) {
+  const std::uint32_t hash = PictureHash(file);
+  if (!Knows(hash)) {
+    pictures_[hash].file = file;
+  }
+  return hash;
+}
+
+Gdiplus::Bitmap* PictureCache::Find(std::uint32_t hash) {
   auto it = pictures_.find(hash);
-  return it != pictures_.end() ? it->second.get() : nullptr;
+  if (it == pictures_.end()) {
+    return nullptr;
+  }
+  Entry& entry = it->second;
+  if (!entry.bitmap && !entry.file.empty()) {
+    entry.bitmap = DecodeFile(entry.file);
+    entry.file = {};
+  }
+  return entry.bitmap.get();
 }
 
 void PictureCache::Clear() { pictures_.clear(); }
+
+std::size_t PictureCache::size() const {
+  std::size_t decoded = 0;
+  for (const auto& [hash, entry] : pictures_) {
+    decoded += entry.bitmap ? 1 : 0;
+  }
+  return decoded;
+}
 
 PictureCache& ThePictureCache() {
   static PictureCache cache;

@@ -9,6 +9,7 @@
 // fills the target with its ARGB fill colour.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/skin_record.h"
@@ -19,10 +20,14 @@ namespace kv {
 class PictureCache;
 
 struct Look {
-  LookForm form = LookForm::kNone;  // kPictureHash resolved: its picture is set
-  Gdiplus::Bitmap* picture = nullptr;
+  LookForm form = LookForm::kNone;
   EntryDescriptor descriptor;
-  bool drawable() const { return picture != nullptr || form == LookForm::kColour; }
+  // The look's picture, kept in `pictures` by hash (kPictureHash: one named by hash that
+  // was already kept when the skin was made); decoded when first asked for.
+  PictureCache* pictures = nullptr;
+  std::uint32_t picture_hash = 0;
+  Gdiplus::Bitmap* picture() const;
+  bool drawable() const { return form == LookForm::kColour || picture() != nullptr; }
 };
 
 struct Skin {
@@ -40,7 +45,11 @@ Skin ColourSkin(const std::vector<Gdiplus::ARGB>& fills);
 
 enum class LookPart { kWhole, kFrameOnly };
 // Draws `look` into `target`; kFrameOnly leaves the nine-grid's centre out.
+// Stretched nine-grids are rendered once per picture, size and part and kept (a few
+// megabytes at most); later draws copy only the clipped part.
 void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& target,
               LookPart part = LookPart::kWhole);
+// Drops the kept renderings; before the pictures they were made from go.
+void ClearRenderedLooks();
 
 }  // namespace kv
