@@ -141,39 +141,43 @@ bool ReadSkinRecord(ByteReader& r, SkinRecord* out, SkinError* error) {
   return true;
 }
 
-SkinLoad DecodeSkinRecord(ByteSpan pack_record) {
-  SkinLoad load;
-  ByteReader r(pack_record);
-  SkinRecord s;
-  if (!ReadSkinRecord(r, &s, &load.error)) {
-    load.offset = r.offset();
-    return load;
+namespace {
+
+// Reads the records back to back; the bytes must end exactly after the last one.
+bool ReadRecordsExactly(ByteSpan bytes, std::span<SkinRecord> records, SkinError* error,
+                        std::size_t* offset) {
+  ByteReader r(bytes);
+  for (SkinRecord& s : records) {
+    if (!ReadSkinRecord(r, &s, error)) {
+      *offset = r.offset();
+      return false;
+    }
   }
   if (!r.at_end()) {
-    load.error = SkinError::kTrailingBytes;
-    load.offset = r.offset();
-    return load;
+    *error = SkinError::kTrailingBytes;
+    *offset = r.offset();
+    return false;
   }
-  load.value = std::move(s);
+  return true;
+}
+
+}  // namespace
+
+SkinLoad DecodeSkinRecord(ByteSpan pack_record) {
+  SkinLoad load;
+  SkinRecord s;
+  if (ReadRecordsExactly(pack_record, std::span<SkinRecord>(&s, 1), &load.error, &load.offset)) {
+    load.value = std::move(s);
+  }
   return load;
 }
 
 CaptionSkinsLoad DecodeCaptionButtonSkins(ByteSpan value) {
   CaptionSkinsLoad load;
-  ByteReader r(value);
   CaptionButtonSkins skins;
-  for (SkinRecord& s : skins.records) {
-    if (!ReadSkinRecord(r, &s, &load.error)) {
-      load.offset = r.offset();
-      return load;
-    }
+  if (ReadRecordsExactly(value, skins.records, &load.error, &load.offset)) {
+    load.value = std::move(skins);
   }
-  if (!r.at_end()) {
-    load.error = SkinError::kTrailingBytes;
-    load.offset = r.offset();
-    return load;
-  }
-  load.value = std::move(skins);
   return load;
 }
 
