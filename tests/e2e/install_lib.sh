@@ -95,7 +95,12 @@ ie_own_lines() {
   ie_windows | awk -F'\t' -v h="$IE_HWND" '$1 == "W" { mine = ($2 == h) } mine'
 }
 ie_dir_text() { ie_own_lines | awk -F'\t' '$1 == "C" && $3 == "Edit" { print $10; exit }'; }
-ie_dir_shown() { ie_own_lines | awk -F'\t' '$1 == "C" && $3 == "Edit" { print $8; exit }'; }
+# 1 when the directory field's EDIT control is shown; 0 when hidden or not made yet (the
+# field makes its control when first shown).
+ie_dir_shown() {
+  ie_own_lines | awk -F'\t' '$1 == "C" && $3 == "Edit" { print $8; found = 1; exit }
+                             END { if (!found) print 0 }'
+}
 ie_enabled() { ie_own_lines | awk -F'\t' '$1 == "W" { print $11; exit }'; }
 
 ie_set_dir() {

@@ -301,6 +301,26 @@ TEST_F(ControlsTest, EditBoxTextIsWhatTheFieldShows) {
   EXPECT_NE(GetFocus(), edit->edit());
 }
 
+TEST_F(ControlsTest, HiddenEditBoxReadsItsTextAndShowsTheLatestWhenShown) {
+  auto* edit = new EditboxEx(
+      13, HitRect{10, 10, 200, 30},
+      Props(UnitType::kEditboxEx, {{kEditText, 0, "C:\\VoVIP"}, {kEditVisible, 0}}));
+  host->AddUnit(std::unique_ptr<Unit>(edit), -1);
+  // Hidden from the start: the stored text is what the field holds.
+  EXPECT_EQ(edit->ReadText(kEditText).view(), "C:\\VoVIP");
+  edit->WriteText(kEditText, "D:\\Games\\VoVIP");
+  EXPECT_EQ(edit->ReadText(kEditText).view(), "D:\\Games\\VoVIP");
+  // Shown: the control shows the latest text, and typing reaches it.
+  edit->WriteInt(kEditVisible, 1);
+  ASSERT_NE(edit->edit(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(edit->edit()));
+  char shown[64] = {};
+  GetWindowTextA(edit->edit(), shown, sizeof(shown));
+  EXPECT_STREQ(shown, "D:\\Games\\VoVIP");
+  SendMessageW(edit->edit(), WM_CHAR, static_cast<WPARAM>('x'), 0);  // caret at the start
+  EXPECT_EQ(edit->ReadText(kEditText).view(), "xD:\\Games\\VoVIP");
+}
+
 TEST_F(ControlsTest, CaptionStripCloseAndMinimizeActMaximizeIsInert) {
   std::vector<Skin> captions(3, ColourSkin({kNormal, kHover, kPress, kDisabled}));
   host->AddUnit(std::make_unique<WindowEx>(

@@ -29,9 +29,17 @@ EditboxEx::~EditboxEx() {
 
 void EditboxEx::Attach(UnitHost& host) {
   Unit::Attach(host);
-  if (host.hwnd() == nullptr) {
+}
+
+// The EDIT control is made when the field is first shown: a field hidden at start (as the
+// directory field is) costs the start nothing, and until then its stored text is what it
+// shows.
+void EditboxEx::EnsureEdit() {
+  if (edit_ != nullptr || host() == nullptr || host()->hwnd() == nullptr ||
+      !host()->IsShownInHost(*this)) {
     return;
   }
+  UnitHost& host = *this->host();
   DWORD style = WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
   if (props().Int(kEditInputFlags) == 2) {
     style |= ES_PASSWORD;
@@ -56,6 +64,7 @@ void EditboxEx::Attach(UnitHost& host) {
 }
 
 void EditboxEx::Sync() {
+  EnsureEdit();
   if (edit_ == nullptr || host() == nullptr) {
     return;
   }

@@ -130,6 +130,7 @@ class EditboxEx final : public Unit {
   HWND edit() const { return edit_; }
 
  private:
+  void EnsureEdit();
   FontSpec font_;
   HWND edit_ = nullptr;
   GdiObject<HFONT> hfont_;
