@@ -98,6 +98,20 @@ TemplateLoad Fail(TemplateError error, std::size_t offset) {
   return load;
 }
 
+// The int32 length of a counted field. A missing length is `missing`; a negative one, or
+// one running past the data that holds it, is kBadLength.
+TemplateError ReadFieldLength(ByteReader& r, TemplateError missing, std::size_t* n) {
+  std::int32_t length = 0;
+  if (!r.ReadI32(&length)) {
+    return missing;
+  }
+  if (length < 0 || static_cast<std::uint32_t>(length) > r.remaining()) {
+    return TemplateError::kBadLength;
+  }
+  *n = static_cast<std::size_t>(length);
+  return TemplateError::kNone;
+}
+
 // Reads one window's ItemBlock into `w`.
 TemplateLoad ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord* w) {
   const std::size_t start = block.offset();
@@ -121,14 +135,11 @@ TemplateLoad ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord* 
       return Fail(TemplateError::kBadLength, start + 4 * (count + i));
     }
     ByteReader r(items.subspan(offsets[i]), at);
-    std::int32_t length = 0;
-    if (!r.ReadI32(&length)) {
+    std::size_t length = 0;
+    if (ReadFieldLength(r, TemplateError::kBadLength, &length) != TemplateError::kNone) {
       return Fail(TemplateError::kBadLength, at);
     }
-    if (length < 0 || static_cast<std::uint32_t>(length) > r.remaining()) {
-      return Fail(TemplateError::kBadLength, at);
-    }
-    ByteReader item = r.Sub(static_cast<std::size_t>(length));
+    ByteReader item = r.Sub(length);
     UnitRecord& u = w->items[i];
     if (!ReadItem(item, w->item_ids[i], &u)) {
       return Fail(TemplateError::kBadItem, item.ok() ? item.offset() : at);
@@ -218,15 +229,15 @@ std::int32_t BindingFor(const UnitRecord& item, std::int32_t event) {
 
 TemplateLoad LoadWindowTemplate(ByteSpan segment) {
   ByteReader r(segment);
-  std::int32_t key_bytes = 0;
-  if (!r.ReadI32(&key_bytes)) {
-    return Fail(TemplateError::kTruncated, 0);
+  std::size_t key_bytes = 0;
+  if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &key_bytes);
+      e != TemplateError::kNone) {
+    return Fail(e, 0);
   }
-  if (key_bytes < 0 || key_bytes % 8 != 0 ||
-      static_cast<std::uint32_t>(key_bytes) > r.remaining()) {
+  if (key_bytes % 8 != 0) {
     return Fail(TemplateError::kBadLength, 0);
   }
-  const std::size_t count = static_cast<std::size_t>(key_bytes) / 8;
+  const std::size_t count = key_bytes / 8;
   WindowTemplate t;
   t.windows.resize(count);
   for (WindowRecord& w : t.windows) {
@@ -244,14 +255,12 @@ TemplateLoad LoadWindowTemplate(ByteSpan segment) {
     }
     for (ByteSpan* text : {&text1, &text2}) {
       const std::size_t text_at = r.offset();
-      std::int32_t n = 0;
-      if (!r.ReadI32(&n)) {
-        return Fail(TemplateError::kTruncated, text_at);
+      std::size_t n = 0;
+      if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &n);
+          e != TemplateError::kNone) {
+        return Fail(e, text_at);
       }
-      if (n < 0 || static_cast<std::uint32_t>(n) > r.remaining()) {
-        return Fail(TemplateError::kBadLength, text_at);
-      }
-      r.ReadBytes(static_cast<std::size_t>(n), text);
+      r.ReadBytes(n, text);
     }
     w.text1 = ToString(text1);
     w.text2 = ToString(text2);
@@ -264,15 +273,12 @@ TemplateLoad LoadWindowTemplate(ByteSpan segment) {
     }
     w.item_count = static_cast<std::uint32_t>(item_count);
     const std::size_t block_at = r.offset();
-    std::int32_t block_bytes = 0;
-    if (!r.ReadI32(&block_bytes)) {
-      return Fail(TemplateError::kTruncated, block_at);
+    std::size_t block_bytes = 0;
+    if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &block_bytes);
+        e != TemplateError::kNone) {
+      return Fail(e, block_at);
     }
-    if (block_bytes < 0 || static_cast<std::uint32_t>(block_bytes) > r.remaining()) {
-      return Fail(TemplateError::kBadLength, block_at);
-    }
-    TemplateLoad items =
-        ReadItemBlock(r.Sub(static_cast<std::size_t>(block_bytes)), w.item_count, &w);
+    TemplateLoad items = ReadItemBlock(r.Sub(block_bytes), w.item_count, &w);
     if (!items) {
       return items;
     }
