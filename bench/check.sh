@@ -88,8 +88,7 @@ check "a mapped file is seen whole and file-backed" "$map" \
 wait $mem_pid 2>/dev/null
 
 # NSIS reference and the stopwatch under Wine.
-bench_ensure_nsis
-check_true "makensis is there" command -v makensis
+bench_have_nsis || exit 1
 bench_session_init "$scratch/session" "$source_dir" || exit 1
 probe="$win32/bench/bench_probe.exe"
 for compress in default off; do

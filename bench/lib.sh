@@ -4,7 +4,8 @@
 #   bench_wine <args...>                   runs a Wine program, prints its output
 #   bench_median <n...>                    median of the numbers (mean of the middle two)
 #   bench_ratio <a> <b>                    a / b, two decimals ("-" when b is 0 or missing)
-#   bench_ensure_nsis                      installs Debian's nsis when makensis is missing
+#   bench_have_nsis                        true when makensis is there (scripts/install-deps.sh
+#                                          installs it), else says so
 #   bench_nsis_script <nsi> <exe> <default|off> <file...>
 #                                          writes an NSIS script whose silent installer puts
 #                                          the files into $INSTDIR ("config.ini" into
@@ -44,17 +45,10 @@ bench_ratio() {
     printf "%.2f\n", a / b }'
 }
 
-bench_ensure_nsis() {
-  if command -v makensis >/dev/null 2>&1 &&
-     dpkg-query -W -f='${Status}' nsis 2>/dev/null | grep -q 'install ok installed'; then
-    return 0
-  fi
-  echo "bench: installing nsis (the reference installer)" >&2
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nsis >&2 ||
-    { DEBIAN_FRONTEND=noninteractive $sudo apt-get update -q >&2 &&
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nsis >&2; }
+bench_have_nsis() {
+  command -v makensis >/dev/null 2>&1 && return 0
+  echo "bench: makensis is missing: run scripts/install-deps.sh (it installs nsis)" >&2
+  return 1
 }
 
 bench_nsis_script() {

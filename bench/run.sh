@@ -36,20 +36,28 @@ for f in "$setup_exe" "$probe" "$minimal"; do
   [ -f "$f" ] || { echo "bench: $f is missing; build first (./dev.sh build)" >&2; exit 1; }
 done
 
-# The carried files: the product's, when the build was given them, else the stand-ins.
+# The carried files, named by the build's carried list: the product's, when the build was
+# given them, else the stand-ins; config.ini from the source.
 product_dir="$(sed -n 's/^PRODUCT_DIR:PATH=//p' "$win32/CMakeCache.txt" 2>/dev/null)"
 carried_dir="${product_dir:-$win32/installer/resources/carried}"
+carried_list="$win32/generated/carried_files.txt"
+[ -f "$carried_list" ] || { echo "bench: $carried_list is missing; build first" >&2; exit 1; }
 carried=()
-for name in Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe; do
-  carried+=("$carried_dir/$name")
-done
-carried+=("$source_dir/installer/resources/config.ini")
+carried_lengths=()
+while read -r name length origin; do
+  if [ "$origin" = source ]; then
+    carried+=("$source_dir/installer/resources/$name")
+  else
+    carried+=("$carried_dir/$name")
+  fi
+  carried_lengths+=("$length")
+done <"$carried_list"
 for f in "${carried[@]}"; do
   [ -f "$f" ] || { echo "bench: carried file $f is missing" >&2; exit 1; }
 done
 carried_bytes="$(cat "${carried[@]}" | wc -c)"
 
-bench_ensure_nsis || { echo "bench: nsis could not be installed" >&2; exit 1; }
+bench_have_nsis || exit 1
 scratch="$build/bench-run"
 rm -rf "$scratch"
 mkdir -p "$scratch/app"
@@ -240,7 +248,7 @@ trace_install() {
   click="$(field "$out" click_unix)"
   box_ms="$(field "$out" box_ms)"
   [ -n "$click" ] || return 1
-  awk -v click="$click" -v box_ms="$box_ms" -v sizes="25532416 305152 1201768 1999872 43" '
+  awk -v click="$click" -v box_ms="$box_ms" -v sizes="${carried_lengths[*]}" '
     BEGIN { n = split(sizes, s, " "); for (i = 1; i <= n; i++) want[s[i]] = 1 }
     { t = $2 + 0 }
     t < click { next }
