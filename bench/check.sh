@@ -2,13 +2,15 @@
 # Checks the benchmark's own helpers, so that a figure of bench/run.sh can be trusted: the
 # statistics, the plain copy, the memory readers (against a host process with a known
 # amount of anonymous and file-mapped memory), the NSIS reference installer (built and run
-# silently under Wine, its files compared) and the stopwatch with the minimal window.
-#   bench/check.sh <build dir>      (the folder holding host/ and win32/)
+# silently under Wine, its files compared), the stopwatch with the minimal window, and the
+# two floors (the start-up floor decodes and draws every picture of the template; the
+# install floor writes the carried files, makes the shortcut and shows the box of its
+# outcome). Registered in ctest as bench.check.
+#   bench/check.sh <win32 build dir>
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_dir="$(dirname "$here")"
-build="$(cd "${1:?build dir}" && pwd)"
-win32="$build/win32"
+win32="$(cd "${1:?win32 build dir}" && pwd)"
 . "$here/lib.sh"
 
 failures=0
@@ -26,7 +28,7 @@ check_true() {  # check_true <what> <command...>
   if "$@"; then check "$what" yes yes; else check "$what" no yes; fi
 }
 
-scratch="$build/bench-check"
+scratch="$win32/bench-check"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
@@ -88,10 +90,9 @@ check "a mapped file is seen whole and file-backed" "$map" \
 wait $mem_pid 2>/dev/null
 
 # NSIS reference and the stopwatch under Wine.
-bench_ensure_nsis
-check_true "makensis is there" command -v makensis
+bench_have_nsis || exit 1
 bench_session_init "$scratch/session" "$source_dir" || exit 1
-probe="$win32/bench/bench_probe.exe"
+probe="$win32/tests/e2e/probe.exe"
 for compress in default off; do
   nsi="$scratch/ref_$compress.nsi"
   exe="$scratch/ref_$compress.exe"
@@ -119,9 +120,45 @@ check_true "the minimal window is seen drawn ($drawn ms)" awk -v m="$drawn" 'BEG
 pid="$(bench_unix_pid minimal_window.exe)"
 check_true "the minimal window's host process is found ($pid)" test -n "$pid"
 [ -n "$pid" ] && check_true "its anonymous memory is read" test "$(bench_anon_kb "$pid")" -gt 0
-check "the minimal window closes" "$(bench_wine "$probe" close KvMinimalWindow)" $'rc\t0'
+check "the minimal window closes" "$(bench_wine "$probe" quit KvMinimalWindow)" $'rc\t0'
 box="$(bench_wine "$probe" msgbox-latency | cut -f2)"
 check_true "a message box is seen ($box ms)" awk -v m="$box" 'BEGIN { exit !(m > 0) }'
+
+# The floors. Start-up: seen drawn like setup.exe, every picture of the template decoded.
+w_floor_startup="$(winepath -w "$win32/bench/floor_startup.exe" 2>/dev/null)"
+out="$(bench_wine "$probe" launch "$w_floor_startup" KvFloorStartup 694 410 20 100 0088ff 30)"
+drawn="$(awk -F'\t' '{ print $8 }' <<<"$out")"
+check_true "the start-up floor is seen drawn ($drawn ms)" awk -v m="$drawn" 'BEGIN { exit !(m > 0) }'
+sleep 0.2
+check "the start-up floor decodes the template's 33 pictures" \
+  "$(bench_wine "$probe" windows | awk -F'\t' '$1 == "W" && $5 == "KvFloorStartup" { print $NF }')" \
+  "pictures 33 of 33"
+check "the start-up floor closes" "$(bench_wine "$probe" quit KvFloorStartup)" $'rc\t0'
+
+# Install: the carried files byte for byte and the shortcut to Kelvora.exe, or the failure
+# text when the directory cannot be made (under a plain file).
+bench_carried "$win32" "$source_dir" || exit 1
+w_floor_install="$(winepath -w "$win32/bench/floor_install.exe" 2>/dev/null)"
+drive_c="$WINEPREFIX/drive_c"
+printf 'a plain file\n' >"$drive_c/kv_plain.txt"
+floor_install() {  # floor_install <directory>: the box's text after a click
+  local out
+  bench_wine "$probe" launch "$w_floor_install" KvFloorInstall 694 410 20 100 0088ff 30 "$1" >/dev/null
+  out="$(bench_wine "$probe" click-wait KvFloorInstall 340 306 60)"
+  bench_wine "$probe" quit KvFloorInstall >/dev/null
+  awk -F'\t' '{ print $NF }' <<<"$out"
+}
+rm -rf "$drive_c/kv_floor"
+find "$HOME" "$drive_c/users" -name 'Kelvora*.lnk' -delete 2>/dev/null
+check "the install floor reports success" "$(floor_install 'C:\kv_floor')" "安装成功"
+check_true "the install floor writes the carried files" \
+  bench_same_files "$drive_c/kv_floor" "${BENCH_CARRIED[@]}"
+link="$(find "$HOME" "$drive_c/users" -name 'Kelvora.lnk' 2>/dev/null | head -n1)"
+check "the install floor's shortcut leads to Kelvora.exe" \
+  "$([ -n "$link" ] && bench_wine "$probe" link "$(winepath -w "$link" 2>/dev/null)")" \
+  'C:\kv_floor\Kelvora.exe'
+check "the install floor reports a failure" "$(floor_install 'C:\kv_plain.txt\kv_floor')" \
+  "安装失败,请检查是否管理员启动"
 
 bench_session_end
 if [ $failures -eq 0 ]; then

@@ -4,7 +4,8 @@
 #   bench_wine <args...>                   runs a Wine program, prints its output
 #   bench_median <n...>                    median of the numbers (mean of the middle two)
 #   bench_ratio <a> <b>                    a / b, two decimals ("-" when b is 0 or missing)
-#   bench_ensure_nsis                      installs Debian's nsis when makensis is missing
+#   bench_have_nsis                        true when makensis is there (scripts/install-deps.sh
+#                                          installs it), else says so
 #   bench_nsis_script <nsi> <exe> <default|off> <file...>
 #                                          writes an NSIS script whose silent installer puts
 #                                          the files into $INSTDIR ("config.ini" into
@@ -19,6 +20,10 @@
 #                                          from the image file, anonymous kB inside its
 #                                          mappings, the largest single file mapping)
 #   bench_same_files <dir> <file...>       true when <dir> holds the files byte for byte
+#   bench_carried <win32 build> <source>   sets BENCH_CARRIED (paths) and BENCH_CARRIED_LENGTHS
+#                                          from the build's carried list: the product's files
+#                                          when the build was given them, else the stand-ins;
+#                                          config.ini from the source
 
 # bench_wine <args...>: runs a Wine program and prints its output without CRs. The output
 # goes through a file: a program it starts would otherwise hold a pipe open for its life.
@@ -44,17 +49,10 @@ bench_ratio() {
     printf "%.2f\n", a / b }'
 }
 
-bench_ensure_nsis() {
-  if command -v makensis >/dev/null 2>&1 &&
-     dpkg-query -W -f='${Status}' nsis 2>/dev/null | grep -q 'install ok installed'; then
-    return 0
-  fi
-  echo "bench: installing nsis (the reference installer)" >&2
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nsis >&2 ||
-    { DEBIAN_FRONTEND=noninteractive $sudo apt-get update -q >&2 &&
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends nsis >&2; }
+bench_have_nsis() {
+  command -v makensis >/dev/null 2>&1 && return 0
+  echo "bench: makensis is missing: run scripts/install-deps.sh (it installs nsis)" >&2
+  return 1
 }
 
 bench_nsis_script() {
@@ -150,6 +148,28 @@ bench_same_files() {
       target="$dir/$(basename "$f")"
     fi
     cmp -s "$f" "$target" || return 1
+  done
+}
+
+bench_carried() {
+  local win32="${1:?win32 build}" source="${2:?source tree}" product_dir carried_dir list f
+  local name length origin
+  product_dir="$(sed -n 's/^PRODUCT_DIR:PATH=//p' "$win32/CMakeCache.txt" 2>/dev/null)"
+  carried_dir="${product_dir:-$win32/installer/resources/carried}"
+  list="$win32/generated/carried_files.txt"
+  [ -f "$list" ] || { echo "bench: $list is missing; build first" >&2; return 1; }
+  BENCH_CARRIED=()
+  BENCH_CARRIED_LENGTHS=()
+  while read -r name length origin; do
+    if [ "$origin" = source ]; then
+      BENCH_CARRIED+=("$source/installer/resources/$name")
+    else
+      BENCH_CARRIED+=("$carried_dir/$name")
+    fi
+    BENCH_CARRIED_LENGTHS+=("$length")
+  done <"$list"
+  for f in "${BENCH_CARRIED[@]}"; do
+    [ -f "$f" ] || { echo "bench: carried file $f is missing" >&2; return 1; }
   done
 }
 

@@ -5,8 +5,13 @@
 #             100 ms wait; against cp of the same five files into a fresh folder of the same
 #             file system, and against NSIS 3.08 installers of the same files run silently
 #             under the same Wine (default compression, and SetCompress off)
+#             and against its floor: floor_install, which carries the same data and on
+#             the same click makes only the install's Win32 calls (five WriteFiles from
+#             the mapped image, the shell link, the task-modal box)
 #   start-up  process start until the window is seen drawn (a pixel of its blue skin);
-#             against a minimal Win32 program that opens one window of the same size
+#             against a minimal Win32 program that opens one window of the same size, and
+#             against its floor: floor_startup, which carries the same data, starts GDI+
+#             and draws the template's 33 pictures decoded from memory
 #   memory    anonymous memory of setup.exe's Wine process before and after the install, and
 #             whether the image is mapped from its file
 # The figures are a report, not a test: nothing here fails on a missed goal.
@@ -30,26 +35,20 @@ quick_install=(340 306)
 fixed_wait_ms=100
 
 setup_exe="$win32/installer/setup.exe"
-probe="$win32/bench/bench_probe.exe"
+probe="$win32/tests/e2e/probe.exe"
 minimal="$win32/bench/minimal_window.exe"
-for f in "$setup_exe" "$probe" "$minimal"; do
+floor_install="$win32/bench/floor_install.exe"
+floor_startup="$win32/bench/floor_startup.exe"
+for f in "$setup_exe" "$probe" "$minimal" "$floor_install" "$floor_startup"; do
   [ -f "$f" ] || { echo "bench: $f is missing; build first (./dev.sh build)" >&2; exit 1; }
 done
 
-# The carried files: the product's, when the build was given them, else the stand-ins.
-product_dir="$(sed -n 's/^PRODUCT_DIR:PATH=//p' "$win32/CMakeCache.txt" 2>/dev/null)"
-carried_dir="${product_dir:-$win32/installer/resources/carried}"
-carried=()
-for name in Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe; do
-  carried+=("$carried_dir/$name")
-done
-carried+=("$source_dir/installer/resources/config.ini")
-for f in "${carried[@]}"; do
-  [ -f "$f" ] || { echo "bench: carried file $f is missing" >&2; exit 1; }
-done
+bench_carried "$win32" "$source_dir" || exit 1
+carried=("${BENCH_CARRIED[@]}")
+carried_dir="$(dirname "${carried[0]}")"
 carried_bytes="$(cat "${carried[@]}" | wc -c)"
 
-bench_ensure_nsis || { echo "bench: nsis could not be installed" >&2; exit 1; }
+bench_have_nsis || exit 1
 scratch="$build/bench-run"
 rm -rf "$scratch"
 mkdir -p "$scratch/app"
@@ -59,13 +58,15 @@ for compress in default off; do
   makensis -V4 "$scratch/nsis_$compress.nsi" >"$scratch/makensis_$compress.log" 2>&1 ||
     { echo "bench: makensis failed:" >&2; tail -n5 "$scratch/makensis_$compress.log" >&2; exit 1; }
 done
-cp "$setup_exe" "$minimal" "$scratch/app/"
+cp "$setup_exe" "$minimal" "$floor_install" "$floor_startup" "$scratch/app/"
 bench_session_init "$scratch/session" "$source_dir" || exit 1
 
 drive_c="$WINEPREFIX/drive_c"
 win() { winepath -w "$1" 2>/dev/null; }
 w_setup="$(win "$scratch/app/setup.exe")"
 w_minimal="$(win "$scratch/app/minimal_window.exe")"
+w_floor_install="$(win "$scratch/app/floor_install.exe")"
+w_floor_startup="$(win "$scratch/app/floor_startup.exe")"
 w_probe="$(win "$probe")"
 w_nsis_default="$(win "$scratch/app/nsis_default.exe")"
 w_nsis_off="$(win "$scratch/app/nsis_off.exe")"
@@ -75,7 +76,7 @@ desktop_links() { find "$HOME" "$drive_c/users" -name 'Kelvora*.lnk' 2>/dev/null
 # One round: each contestant once, in a fixed order, from a level start (caches warm,
 # nothing dirty, targets absent).
 declare -a t_setup t_cp t_nsis_default t_nsis_off t_bare t_start_setup t_start_minimal
-declare -a t_start_ole t_start_gdiplus t_shown_setup t_shown_minimal
+declare -a t_start_ole t_start_gdiplus t_shown_setup t_shown_minimal t_floor t_start_floor
 declare -a m_before m_after m_growth
 image_map=""
 problems=()
@@ -88,7 +89,7 @@ round() {
   out="$(bench_wine "$probe" launch "$w_minimal" KvMinimalWindow $window_w $window_h \
            "${skin_point[@]}" $skin_rgb 30)"
   ms="$(field "$out" drawn_ms)"
-  bench_wine "$probe" close KvMinimalWindow >/dev/null
+  bench_wine "$probe" quit KvMinimalWindow >/dev/null
   [ "$keep" = 1 ] && t_start_minimal+=("$ms") && t_shown_minimal+=("$(field "$out" visible_ms)")
   # The same window with OLE initialised, and painted through GDI+ (both of which setup.exe
   # does at start): where the start-up time goes.
@@ -96,9 +97,33 @@ round() {
   for variant in ole gdiplus; do
     out="$(bench_wine "$probe" launch "$w_minimal" KvMinimalWindow $window_w $window_h \
              "${skin_point[@]}" $skin_rgb 30 "$variant")"
-    bench_wine "$probe" close KvMinimalWindow >/dev/null
+    bench_wine "$probe" quit KvMinimalWindow >/dev/null
     [ "$keep" = 1 ] && eval "t_start_$variant+=(\"\$(field \"\$out\" drawn_ms)\")"
   done
+
+  # The start-up floor.
+  out="$(bench_wine "$probe" launch "$w_floor_startup" KvFloorStartup $window_w $window_h \
+           "${skin_point[@]}" $skin_rgb 30)"
+  bench_wine "$probe" quit KvFloorStartup >/dev/null
+  [ "$keep" = 1 ] && t_start_floor+=("$(field "$out" drawn_ms)")
+
+  # The install floor, into its own folder, from the same click.
+  rm -rf "$drive_c/KvFloor"
+  desktop_links | while read -r l; do rm -f "$l"; done
+  level
+  bench_wine "$probe" launch "$w_floor_install" KvFloorInstall $window_w $window_h \
+    "${skin_point[@]}" $skin_rgb 30 'C:\KvFloor' >/dev/null
+  sleep 0.5
+  out="$(bench_wine "$probe" click-wait KvFloorInstall "${quick_install[@]}" 60)"
+  if [ "$(field "$out" text)" != "安装成功" ]; then
+    problems+=("the install floor ended in '$(field "$out" text)' ($out)")
+  elif ! bench_same_files "$drive_c/KvFloor" "${carried[@]}"; then
+    problems+=("the install floor reported success but the files differ from the carried ones")
+  elif [ "$keep" = 1 ]; then
+    t_floor+=("$(field "$out" box_ms)")
+  fi
+  bench_wine "$probe" quit KvFloorInstall >/dev/null
+  rm -rf "$drive_c/KvFloor"
 
   rm -rf "$drive_c/VoVIP"
   desktop_links | while read -r l; do rm -f "$l"; done
@@ -108,7 +133,7 @@ round() {
   ms="$(field "$out" drawn_ms)"
   if [ -z "$ms" ] || [ "$ms" = -1.0 ]; then
     problems+=("setup.exe's window was not seen drawn: $out")
-    bench_wine "$probe" close "$window_class" >/dev/null
+    bench_wine "$probe" quit "$window_class" >/dev/null
     return
   fi
   [ "$keep" = 1 ] && t_start_setup+=("$ms") && t_shown_setup+=("$(field "$out" visible_ms)")
@@ -129,7 +154,7 @@ round() {
     m_after+=("$after")
     m_growth+=("$((after - before))")
   fi
-  bench_wine "$probe" close "$window_class" >/dev/null
+  bench_wine "$probe" quit "$window_class" >/dev/null
   rm -rf "$drive_c/VoVIP"
 
   # The plain copy.
@@ -172,6 +197,8 @@ ms_no="$(med "${t_nsis_off[@]}")"
 ms_bare="$(med "${t_bare[@]}")"
 ms_ss="$(med "${t_start_setup[@]}")"
 ms_sm="$(med "${t_start_minimal[@]}")"
+ms_floor="$(med "${t_floor[@]}")"
+ms_sf="$(med "${t_start_floor[@]}")"
 less() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-") print "-"; else printf "%.1f\n", a - b }'; }
 ms_nd_net="$(less "$ms_nd" "$ms_bare")"
 ms_no_net="$(less "$ms_no" "$ms_bare")"
@@ -187,6 +214,8 @@ r_nd="$(bench_ratio "$ms_nd" "$ms_setup")"
 r_nd_net="$(bench_ratio "$ms_nd_net" "$ms_setup")"
 r_no="$(bench_ratio "$ms_no" "$ms_setup")"
 r_start="$(bench_ratio "$ms_ss" "$ms_sm")"
+r_floor="$(bench_ratio "$ms_setup" "$ms_floor")"
+r_start_floor="$(bench_ratio "$ms_ss" "$ms_sf")"
 growth_kb="$(med "${m_growth[@]}")"
 
 echo
@@ -196,7 +225,9 @@ printf '  %-40s %8s   runs: %s\n' "cp of the five files" "$ms_cp" "${t_cp[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "NSIS 3.08, default compression (zlib)" "$ms_nd" "${t_nsis_default[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "NSIS 3.08, SetCompress off" "$ms_no" "${t_nsis_off[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "bare Wine process start and end" "$ms_bare" "${t_bare[*]:-}"
+printf '  %-40s %8s   runs: %s\n' "floor: the install's Win32 calls alone" "$ms_floor" "${t_floor[*]:-}"
 printf '  setup.exe / cp                        %6s   goal <= 1.10: %s\n' "$r_cp" "$(verdict "$r_cp" le 1.1)"
+printf '  setup.exe / floor                     %6s   (what our code adds to Wine'"'"'s own cost)\n' "$r_floor"
 printf '  NSIS default / setup.exe              %6s   goal >= 3.00: %s\n' "$r_nd" "$(verdict "$r_nd" ge 3)"
 printf '  NSIS default less bare start / setup  %6s\n' "$r_nd_net"
 printf '  NSIS off / setup.exe                  %6s\n' "$r_no"
@@ -207,7 +238,9 @@ echo
 echo "== start-up ($runs runs, medians in ms; process start to window drawn)"
 printf '  %-40s %8s   runs: %s\n' "setup.exe" "$ms_ss" "${t_start_setup[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal Win32 window" "$ms_sm" "${t_start_minimal[*]:-}"
+printf '  %-40s %8s   runs: %s\n' "floor: GDI+ and the 33 pictures drawn" "$ms_sf" "${t_start_floor[*]:-}"
 printf '  setup.exe / minimal                   %6s   goal <= 1.20: %s\n' "$r_start" "$(verdict "$r_start" le 1.2)"
+printf '  setup.exe / floor                     %6s   (what our code adds to Wine'"'"'s own cost)\n' "$r_start_floor"
 printf '  %-40s %8s   runs: %s\n' "setup.exe, start to window shown" "$(med "${t_shown_setup[@]}")" "${t_shown_setup[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal window, start to window shown" "$(med "${t_shown_minimal[@]}")" "${t_shown_minimal[*]:-}"
 printf '  %-40s %8s   runs: %s\n' "minimal window + OleInitialize" "$(med "${t_start_ole[@]}")" "${t_start_ole[*]:-}"
@@ -235,12 +268,12 @@ trace_install() {
   for k in $(seq 300); do [ -s "$scratch/trace_launch.out" ] && break; sleep 0.1; done
   sleep 0.5
   out="$(bench_wine "$probe" click-wait "$window_class" "${quick_install[@]}" 60)"
-  bench_wine "$probe" close "$window_class" >/dev/null
+  bench_wine "$probe" quit "$window_class" >/dev/null
   wait $stp 2>/dev/null
   click="$(field "$out" click_unix)"
   box_ms="$(field "$out" box_ms)"
   [ -n "$click" ] || return 1
-  awk -v click="$click" -v box_ms="$box_ms" -v sizes="25532416 305152 1201768 1999872 43" '
+  awk -v click="$click" -v box_ms="$box_ms" -v sizes="${BENCH_CARRIED_LENGTHS[*]}" '
     BEGIN { n = split(sizes, s, " "); for (i = 1; i <= n; i++) want[s[i]] = 1 }
     { t = $2 + 0 }
     t < click { next }

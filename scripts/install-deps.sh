@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-apps
   fonts-wqy-microhei
   clang
+  nsis
   file python3
   locales
 )

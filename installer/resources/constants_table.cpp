@@ -6,10 +6,10 @@ namespace kv {
 namespace {
 
 constexpr CarriedFile kCarriedFiles[kCarriedFileCount] = {
-    {"Brindle32.dll", 25'532'416},
-    {"VoVIP.dll", 305'152},
-    {"Glint_install.exe", 1'201'768},
-    {"Kelvora.exe", 1'999'872},
+    {"Brindle32.dll", 25532416},
+    {"VoVIP.dll", 305152},
+    {"Glint_install.exe", 1201768},
+    {"Kelvora.exe", 1999872},
     {"config.ini", 43},
 };
 

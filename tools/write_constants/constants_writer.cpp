@@ -99,4 +99,15 @@ std::string OffsetsHeaderText() {
   return h;
 }
 
+std::string CarriedListText() {
+  std::string list;
+  const std::span<const CarriedFile> carried = CarriedFiles();
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    list += carried[i].file_name;
+    list += " " + std::to_string(carried[i].length);
+    list += static_cast<int>(i) == kConfigIniFile ? " source\n" : " product\n";
+  }
+  return list;
+}
+
 }  // namespace kv

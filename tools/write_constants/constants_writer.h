@@ -35,4 +35,10 @@ std::vector<std::uint8_t> BuildZeroFilledSegment();
 // `inline constexpr std::uint32_t` per constant and kSegmentLength.
 std::string OffsetsHeaderText();
 
+// The text of carried_files.txt, the list from which the build, its checks and the
+// benchmark take the carried files: one line per file in CarriedFiles() order,
+// "<name> <length> <origin>", where origin is "product" for a program file (the product's
+// folder or a stand-in) and "source" for config.ini (installer/resources).
+std::string CarriedListText();
+
 }  // namespace kv

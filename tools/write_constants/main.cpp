@@ -1,9 +1,10 @@
 // write_constants: writes the constants segment and its offsets header.
 //   write_constants --header-only <constants_offsets.h>
+//   write_constants --carried-list <carried_files.txt>
 //   write_constants <constants_offsets.h> <constants.bin> <Brindle32.dll> <VoVIP.dll>
 //                   <Glint_install.exe> <Kelvora.exe> <config.ini>
 // A carried file whose length differs from the stated one stops the tool with a message
-// naming it. The header is rewritten only when its text changes.
+// naming it. The header and the list are rewritten only when their text changes.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,7 @@ bool WriteIfChanged(const char* path, const std::string& text) {
 int Usage() {
   std::fprintf(stderr,
                "usage: write_constants --header-only <header>\n"
+               "       write_constants --carried-list <list>\n"
                "       write_constants <header> <segment> <five carried files>\n");
   return 2;
 }
@@ -48,8 +50,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--header-only") {
-    if (!WriteIfChanged(argv[2], kv::OffsetsHeaderText())) {
+  if (argc == 3 && (std::string(argv[1]) == "--header-only" ||
+                    std::string(argv[1]) == "--carried-list")) {
+    const bool header = std::string(argv[1]) == "--header-only";
+    if (!WriteIfChanged(argv[2], header ? kv::OffsetsHeaderText() : kv::CarriedListText())) {
       std::fprintf(stderr, "write_constants: cannot write %s\n", argv[2]);
       return 1;
     }

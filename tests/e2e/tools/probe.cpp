@@ -9,6 +9,30 @@
 //   probe close <hwnd>        posts WM_CLOSE to a window (hex or decimal handle)
 //   probe link <file.lnk>     prints the shell link's target path
 //   probe acp                 prints the ANSI code page (936 for the setup texts)
+//
+// Stopwatch commands, for the benchmark: they start programs, click and watch windows from
+// within the same Wine session, so that no host process start or X round trip of a polling
+// tool lands in a figure. Times are milliseconds from QueryPerformanceCounter; windows are
+// polled every millisecond. Output: one line of tab-separated key/value pairs.
+//   probe launch <exe> <class> <w> <h> <px> <py> <rrggbb> [timeout_s [arguments]]
+//                             starts <exe> (current directory: its own folder) and waits
+//                             for its visible top-level window of that class and size, then
+//                             for the screen pixel at (px, py) inside it to have the colour:
+//                             "pid <n> hwnd <h> visible_ms <t> drawn_ms <t>" (drawn_ms -1
+//                             when the colour never came)
+//   probe click-wait <class> <px> <py> [timeout_s]
+//                             clicks at (px, py) inside the visible window of that class and
+//                             waits for a message box of the same process: "box_ms <t>
+//                             click_unix <s> text <content>" (click_unix: the click's
+//                             wall-clock time, seconds since 1970)
+//   probe run <exe> [args...] runs a program to its end: "ms <t> rc <exit code>"
+//   probe msgbox-latency      shows a message box from a second thread: "box_ms <t>", the
+//                             time until it is seen
+//   probe quit <class>        confirms the message boxes of the process that owns the
+//                             visible window of that class, closes the window and waits for
+//                             the process to end: "rc <exit code>"
+//   probe noop                returns at once (the cost of a bare process start)
+//   probe pixel <x> <y>       prints the screen pixel "r g b"
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -183,6 +207,296 @@ int LinkTarget(const std::wstring& path) {
   return rc;
 }
 
+// --- Stopwatch commands -------------------------------------------------------------------
+
+double Now() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Wall-clock time in seconds since 1970, to line a figure up with a host trace.
+double UnixNow() {
+  using PreciseFn = void(WINAPI*)(LPFILETIME);
+  static PreciseFn precise = reinterpret_cast<PreciseFn>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+  FILETIME ft;
+  if (precise != nullptr) {
+    precise(&ft);
+  } else {
+    GetSystemTimeAsFileTime(&ft);
+  }
+  const unsigned long long ticks =
+      (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+  return static_cast<double>(ticks - 116444736000000000ULL) / 1e7;
+}
+
+struct WindowSearch {
+  std::wstring window_class;
+  DWORD pid = 0;  // 0: any process
+  int width = -1;
+  int height = -1;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindTop(HWND w, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  if (!IsWindowVisible(w) || ClassOf(w) != search->window_class) {
+    return TRUE;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (search->pid != 0 && pid != search->pid) {
+    return TRUE;
+  }
+  RECT r{};
+  GetWindowRect(w, &r);
+  if (search->width >= 0 &&
+      (r.right - r.left != search->width || r.bottom - r.top != search->height)) {
+    return TRUE;
+  }
+  search->found = w;
+  return FALSE;
+}
+
+HWND FindWindowOf(const std::wstring& window_class, DWORD pid, int width, int height) {
+  WindowSearch search{window_class, pid, width, height};
+  EnumWindows(FindTop, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+BOOL CALLBACK AppendStatic(HWND child, LPARAM param) {
+  if (ClassOf(child) == L"Static") {
+    wchar_t buf[512];
+    buf[0] = 0;
+    GetWindowTextW(child, buf, 512);
+    if (buf[0] != 0) {
+      *reinterpret_cast<std::wstring*>(param) += buf;
+    }
+  }
+  return TRUE;
+}
+
+std::wstring MessageBoxText(HWND box) {
+  std::wstring text;
+  EnumChildWindows(box, AppendStatic, reinterpret_cast<LPARAM>(&text));
+  for (wchar_t& c : text) {
+    if (c == L'\t' || c == L'\r' || c == L'\n') {
+      c = L' ';
+    }
+  }
+  return text;
+}
+
+int Launch(int argc, wchar_t** argv) {
+  if (argc < 9) {
+    return 2;
+  }
+  const std::wstring exe = argv[2];
+  const std::wstring window_class = argv[3];
+  const int width = _wtoi(argv[4]);
+  const int height = _wtoi(argv[5]);
+  const int px = _wtoi(argv[6]);
+  const int py = _wtoi(argv[7]);
+  const unsigned long rgb = std::wcstoul(argv[8], nullptr, 16);
+  const COLORREF want = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  const double timeout_ms = (argc > 9 ? _wtof(argv[9]) : 30.0) * 1000.0;
+
+  std::wstring folder = exe;
+  const std::size_t slash = folder.find_last_of(L"\\/");
+  folder = slash == std::wstring::npos ? L"." : folder.substr(0, slash);
+  std::wstring command = L"\"" + exe + L"\"";
+  if (argc > 10) {
+    command += L" ";
+    command += argv[10];
+  }
+
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  const double t0 = Now();
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &process)) {
+    std::fprintf(stderr, "probe: cannot start the program (%lu)\n", GetLastError());
+    return 1;
+  }
+  double visible = -1;
+  double drawn = -1;
+  HWND window = nullptr;
+  while (Now() - t0 < timeout_ms) {
+    if (window == nullptr) {
+      window = FindWindowOf(window_class, process.dwProcessId, width, height);
+      if (window != nullptr) {
+        visible = Now() - t0;
+      }
+    }
+    if (window != nullptr) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      if (ScreenPixel(r.left + px, r.top + py) == want) {
+        drawn = Now() - t0;
+        break;
+      }
+    }
+    if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) {
+      break;
+    }
+  }
+  std::printf("pid\t%lu\thwnd\t0x%lx\tvisible_ms\t%.1f\tdrawn_ms\t%.1f\n", process.dwProcessId,
+              static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)), visible, drawn);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return window != nullptr ? 0 : 1;
+}
+
+void SendMouse(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof(input));
+}
+
+int ClickWait(int argc, wchar_t** argv) {
+  if (argc < 5) {
+    return 2;
+  }
+  const std::wstring window_class = argv[2];
+  const int px = _wtoi(argv[3]);
+  const int py = _wtoi(argv[4]);
+  const double timeout_ms = (argc > 5 ? _wtof(argv[5]) : 60.0) * 1000.0;
+  HWND window = FindWindowOf(window_class, 0, -1, -1);
+  if (window == nullptr) {
+    std::fprintf(stderr, "probe: no visible window of that class\n");
+    return 1;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  RECT r{};
+  GetWindowRect(window, &r);
+  // The pointer moves first and rests, so the hover redraw is not part of the figure.
+  SetCursorPos(r.left + px, r.top + py);
+  Sleep(300);
+  const double click_unix = UnixNow();
+  const double t0 = Now();
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  HWND box = nullptr;
+  while (Now() - t0 < timeout_ms) {
+    box = FindWindowOf(L"#32770", pid, -1, -1);
+    if (box != nullptr) {
+      break;
+    }
+    Sleep(1);
+  }
+  const double elapsed = Now() - t0;
+  if (box == nullptr) {
+    std::printf("box_ms\t-1\ttext\t\n");
+    return 1;
+  }
+  std::printf("box_ms\t%.1f\tclick_unix\t%.6f\ttext\t", elapsed, click_unix);
+  // The box may still be filling its texts when first seen.
+  Sleep(50);
+  Print(MessageBoxText(box));
+  std::printf("\n");
+  return 0;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    return 2;
+  }
+  // The program's command line: everything after "run", as given.
+  std::wstring command;
+  for (int i = 2; i < argc; ++i) {
+    if (i > 2) {
+      command += L" ";
+    }
+    const std::wstring arg = argv[i];
+    command += arg.find(L' ') == std::wstring::npos ? arg : L"\"" + arg + L"\"";
+  }
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  const double t0 = Now();
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    std::fprintf(stderr, "probe: cannot start the program (%lu)\n", GetLastError());
+    return 1;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  const double elapsed = Now() - t0;
+  DWORD rc = 0;
+  GetExitCodeProcess(process.hProcess, &rc);
+  std::printf("ms\t%.1f\trc\t%lu\n", elapsed, rc);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return 0;
+}
+
+DWORD WINAPI ShowBox(LPVOID) {
+  MessageBoxW(nullptr, L"bench", L"bench", MB_OK | MB_TASKMODAL);
+  return 0;
+}
+
+int MsgboxLatency() {
+  const double t0 = Now();
+  HANDLE thread = CreateThread(nullptr, 0, ShowBox, nullptr, 0, nullptr);
+  HWND box = nullptr;
+  while (box == nullptr && Now() - t0 < 10000) {
+    box = FindWindowOf(L"#32770", GetCurrentProcessId(), -1, -1);
+    if (box == nullptr) {
+      Sleep(1);
+    }
+  }
+  const double elapsed = Now() - t0;
+  std::printf("box_ms\t%.1f\n", box != nullptr ? elapsed : -1.0);
+  if (box != nullptr) {
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  WaitForSingleObject(thread, 5000);
+  return box != nullptr ? 0 : 1;
+}
+
+int Quit(const std::wstring& window_class) {
+  HWND window = FindWindowOf(window_class, 0, -1, -1);
+  if (window == nullptr) {
+    std::fprintf(stderr, "probe: no visible window of that class\n");
+    return 1;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  for (int i = 0; i < 500; ++i) {
+    HWND box = FindWindowOf(L"#32770", pid, -1, -1);
+    if (box == nullptr) {
+      break;
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Sleep(10);
+  }
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  DWORD rc = STILL_ACTIVE;
+  if (process != nullptr) {
+    WaitForSingleObject(process, 10000);
+    GetExitCodeProcess(process, &rc);
+    CloseHandle(process);
+  }
+  std::printf("rc\t%ld\n", static_cast<long>(rc));
+  return rc == STILL_ACTIVE ? 1 : 0;
+}
+
 }  // namespace
 
 int main() {
@@ -204,8 +518,27 @@ int main() {
     rc = 0;
   } else if (command == L"link" && argc == 3) {
     rc = LinkTarget(argv[2]);
-  } else {
-    std::fprintf(stderr, "usage: probe windows | click <text> | close <hwnd> | link <file.lnk> | acp\n");
+  } else if (command == L"launch") {
+    rc = Launch(argc, argv);
+  } else if (command == L"click-wait") {
+    rc = ClickWait(argc, argv);
+  } else if (command == L"run") {
+    rc = Run(argc, argv);
+  } else if (command == L"msgbox-latency" && argc == 2) {
+    rc = MsgboxLatency();
+  } else if (command == L"quit" && argc == 3) {
+    rc = Quit(argv[2]);
+  } else if (command == L"noop" && argc == 2) {
+    rc = 0;
+  } else if (command == L"pixel" && argc == 4) {
+    const COLORREF c = ScreenPixel(_wtoi(argv[2]), _wtoi(argv[3]));
+    std::printf("%u %u %u\n", GetRValue(c), GetGValue(c), GetBValue(c));
+    rc = 0;
+  }
+  if (rc == 2) {
+    std::fprintf(stderr,
+                 "usage: probe windows | click <text> | close <hwnd> | link <file.lnk> | acp\n"
+                 "       probe launch | click-wait | run | msgbox-latency | quit | noop | pixel ...\n");
   }
   std::fflush(stdout);
   return rc;
