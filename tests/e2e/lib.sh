@@ -27,7 +27,6 @@
 
 E2E_SETUP_EXE="${KV_SETUP_EXE:-$KV_BUILD/installer/setup.exe}"
 E2E_PROBE="$KV_BUILD/tests/e2e/probe.exe"
-E2E_XVFB_PID=""
 E2E_SETUP_JOB=""
 
 e2e_fail() {
@@ -41,7 +40,7 @@ e2e_cleanup() {
     kill "$E2E_SETUP_JOB" 2>/dev/null
   fi
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+  declare -F xvfb_stop >/dev/null && xvfb_stop
   if [ -n "${E2E_DIR:-}" ]; then
     if [ "${KV_E2E_KEEP:-0}" = 1 ] || [ $status -ne 0 ]; then
       echo "e2e: scratch folder kept: $E2E_DIR" >&2
@@ -52,7 +51,7 @@ e2e_cleanup() {
 }
 
 e2e_init() {
-  local name="${1:?test name}" root fd_file i
+  local name="${1:?test name}" root
   root="${KV_E2E_ROOT:-$KV_BUILD/e2e-runs}"
   mkdir -p "$root"
   E2E_DIR="$(mktemp -d "$root/$name.XXXXXX")"
@@ -60,16 +59,8 @@ e2e_init() {
   mkdir -p "$E2E_APP"
   trap e2e_cleanup EXIT
 
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  fd_file="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-  E2E_XVFB_PID=$!
-  for i in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  . "$KV_SOURCE/scripts/xvfb.sh"
+  xvfb_start "$E2E_DIR" || e2e_fail "no virtual display for the test"
 
   . "$KV_SOURCE/scripts/wine-env.sh"
   wine_env_init "$E2E_DIR/wine"
