@@ -3,8 +3,8 @@
 # pixels with ImageMagick, clicks with xdotool. Source it, then call e2e_init.
 #
 #   e2e_init <name>              scratch folder, private display, own Wine prefix and home;
-#                                everything is stopped and removed on exit (KV_E2E_KEEP=1
-#                                keeps the scratch folder)
+#                                everything is stopped on exit and the scratch folder
+#                                removed, unless the test failed or KV_E2E_KEEP=1
 #   e2e_start_setup              copies setup.exe into $E2E_APP and starts it there
 #   e2e_setup_running            true while setup.exe runs
 #   e2e_wait_exit [s]            waits for setup.exe's end; prints its exit code (-1 is 255)
@@ -20,6 +20,7 @@
 #   e2e_click <W line> <x> <y>   left click at a point relative to that window
 #   e2e_desktop                  the Windows desktop folder as a host path
 #   e2e_fail <message>           prints and exits 1
+#   e2e_skip <message>           prints and exits 77: ctest shows the test as skipped
 # Needs: KV_BUILD (the win32 build), KV_SOURCE (the source tree); ctest sets both.
 
 : "${KV_BUILD:?KV_BUILD: the win32 build folder}"
@@ -34,15 +35,24 @@ e2e_fail() {
   exit 1
 }
 
+# ctest's SKIP_RETURN_CODE for these scripts.
+E2E_SKIPPED=77
+e2e_skip() {
+  echo "SKIPPED: $*" >&2
+  exit $E2E_SKIPPED
+}
+
+# e2e_cleanup [status]: the script's exit status (default $?) decides whether the scratch
+# folder stays for a look.
 e2e_cleanup() {
-  local status=$?
+  local status="${1:-$?}"
   if [ -n "$E2E_SETUP_JOB" ] && kill -0 "$E2E_SETUP_JOB" 2>/dev/null; then
     kill "$E2E_SETUP_JOB" 2>/dev/null
   fi
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
   declare -F xvfb_stop >/dev/null && xvfb_stop
   if [ -n "${E2E_DIR:-}" ]; then
-    if [ "${KV_E2E_KEEP:-0}" = 1 ] || [ $status -ne 0 ]; then
+    if [ "${KV_E2E_KEEP:-0}" = 1 ] || { [ "$status" -ne 0 ] && [ "$status" -ne $E2E_SKIPPED ]; }; then
       echo "e2e: scratch folder kept: $E2E_DIR" >&2
     else
       rm -rf "$E2E_DIR"

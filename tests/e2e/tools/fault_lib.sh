@@ -36,8 +36,15 @@ fault_run_undo() {
 
 fault_init() {
   ie_check_carried
-  # Undo mounts and attributes before lib.sh removes the scratch folder.
-  trap 'fault_run_undo; e2e_cleanup' EXIT
+  # Undo mounts and attributes before lib.sh removes the scratch folder; the exit status is
+  # read before the undo runs, so that a failed case keeps the folder for a look.
+  trap 'fault_exit $?' EXIT
+}
+
+fault_exit() {
+  local status="$1"
+  fault_run_undo
+  e2e_cleanup "$status"
 }
 
 # Wine's own folders change on every start; the program writes nowhere there.
