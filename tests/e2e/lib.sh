@@ -83,7 +83,7 @@ e2e_start_setup() {
   E2E_SETUP_JOB=$!
 }
 
-e2e_setup_running() { [ ! -f "$E2E_DIR/setup.rc" ]; }
+e2e_setup_running() { [ -n "$E2E_SETUP_JOB" ] && [ ! -f "$E2E_DIR/setup.rc" ]; }
 
 e2e_wait_exit() {
   local limit="${1:-20}" i
