@@ -3,7 +3,7 @@
 # display it starts a virtual one and says how to look at the window.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-exe="${1:?setup.exe}"
+exe="$(readlink -f "${1:?setup.exe}")"  # Wine wants an absolute prefix path
 . "$here/wine-env.sh"
 if [ -z "${DISPLAY:-}" ]; then
   . "$here/xvfb.sh"
