@@ -182,19 +182,13 @@ bench_session_end() {
   BENCH_XVFB_PID=""
 }
 bench_session_init() {
-  local scratch="${1:?scratch}" source="${2:?source tree}" fd_file="$1/display" i
+  local scratch="${1:?scratch}" source="${2:?source tree}"
   mkdir -p "$scratch"
-  rm -f "$fd_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-  BENCH_XVFB_PID=$!
+  . "$source/scripts/xvfb.sh"
+  xvfb_start "$scratch" || return 1
+  BENCH_XVFB_PID=$XVFB_PID
   trap bench_session_end EXIT
   trap "bench_session_end; exit 143" INT TERM
-  for i in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$fd_file" ] || { echo "bench: Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(head -n1 "$fd_file")"
   . "$source/scripts/wine-env.sh"
   wine_env_init "$scratch/wine" 2>/dev/null
   # A server and services started from inside a $(...) would keep its pipe open: start them

@@ -19,6 +19,7 @@
 #   ie_check_files <host dir> <names...>   the named carried files are there, byte for byte
 #   ie_desktop_links             the Kelvora* entries on the desktop, one a line
 #   ie_case <name> <function>    runs one case; ie_report prints the table and sets the result
+#   ie_skip <why>                marks the running case as one that cannot run here
 # A case function returns 1 after setting IE_WHY; IE_NOTE goes into its row either way.
 
 E2E_FOCUS="$KV_BUILD/tests/e2e/e2e_focus.exe"
@@ -28,6 +29,7 @@ IE_FILES=(Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe VoConfig/config.
 IE_WHY=""
 IE_ROWS=()
 IE_FAILED=0
+IE_SKIPPED=0
 
 # Units as the window describes them: left top width height in window coordinates (the
 # panel's children at their panel position + (0, 240)).
@@ -267,23 +269,32 @@ ie_check_carried() {
 ie_case() {
   local name="$1" fn="$2" t0=$SECONDS ok=1
   IE_CASE="$name"
-  IE_WHY="" IE_NOTE=""
+  IE_WHY="" IE_NOTE="" IE_SKIP=""
   ie_clear_desktop
   "$fn" || { ok=0; e2e_screenshot "$E2E_DIR/fail-$name.png" 2>/dev/null; }
   ie_stop || ok=0
-  if [ $ok = 1 ]; then
-    IE_ROWS+=("$(printf '%-22s ok    %3ss  %s' "$name" $((SECONDS - t0)) "$IE_NOTE")")
-  else
+  if [ $ok = 0 ]; then
     IE_ROWS+=("$(printf '%-22s FAIL  %3ss  %s' "$name" $((SECONDS - t0)) "$IE_WHY")")
     IE_FAILED=$((IE_FAILED + 1))
+  elif [ -n "$IE_SKIP" ]; then
+    IE_ROWS+=("$(printf '%-22s skip  %3ss  %s' "$name" $((SECONDS - t0)) "$IE_SKIP")")
+    IE_SKIPPED=$((IE_SKIPPED + 1))
+  else
+    IE_ROWS+=("$(printf '%-22s ok    %3ss  %s' "$name" $((SECONDS - t0)) "$IE_NOTE")")
   fi
 }
 
+# ie_skip <why>: the case cannot run here; its function returns 0 after it.
+ie_skip() { IE_SKIP="${1:?why}"; }
+
+# A script with a skipped case and no failed one shows as skipped (exit 77): the cases that
+# may skip are best run one per test (a "# ctest-runs:" line) so that the others still count.
 ie_report() {
   local row
   printf '%-22s %-5s %4s\n' case result time
   for row in "${IE_ROWS[@]}"; do printf '%s\n' "$row"; done
   [ "$IE_FAILED" -eq 0 ] || e2e_fail "$IE_FAILED case(s) failed"
+  [ "$IE_SKIPPED" -eq 0 ] || e2e_skip "$IE_SKIPPED case(s) could not run here"
 }
 
 # ie_expect <what> <got> <want>: records a mismatch for the case.

@@ -3,8 +3,8 @@
 # pixels with ImageMagick, clicks with xdotool. Source it, then call e2e_init.
 #
 #   e2e_init <name>              scratch folder, private display, own Wine prefix and home;
-#                                everything is stopped and removed on exit (KV_E2E_KEEP=1
-#                                keeps the scratch folder)
+#                                everything is stopped on exit and the scratch folder
+#                                removed, unless the test failed or KV_E2E_KEEP=1
 #   e2e_start_setup              copies setup.exe into $E2E_APP and starts it there
 #   e2e_setup_running            true while setup.exe runs
 #   e2e_wait_exit [s]            waits for setup.exe's end; prints its exit code (-1 is 255)
@@ -20,6 +20,7 @@
 #   e2e_click <W line> <x> <y>   left click at a point relative to that window
 #   e2e_desktop                  the Windows desktop folder as a host path
 #   e2e_fail <message>           prints and exits 1
+#   e2e_skip <message>           prints and exits 77: ctest shows the test as skipped
 # Needs: KV_BUILD (the win32 build), KV_SOURCE (the source tree); ctest sets both.
 
 : "${KV_BUILD:?KV_BUILD: the win32 build folder}"
@@ -27,7 +28,6 @@
 
 E2E_SETUP_EXE="${KV_SETUP_EXE:-$KV_BUILD/installer/setup.exe}"
 E2E_PROBE="$KV_BUILD/tests/e2e/probe.exe"
-E2E_XVFB_PID=""
 E2E_SETUP_JOB=""
 
 e2e_fail() {
@@ -35,15 +35,24 @@ e2e_fail() {
   exit 1
 }
 
+# ctest's SKIP_RETURN_CODE for these scripts.
+E2E_SKIPPED=77
+e2e_skip() {
+  echo "SKIPPED: $*" >&2
+  exit $E2E_SKIPPED
+}
+
+# e2e_cleanup [status]: the script's exit status (default $?) decides whether the scratch
+# folder stays for a look.
 e2e_cleanup() {
-  local status=$?
+  local status="${1:-$?}"
   if [ -n "$E2E_SETUP_JOB" ] && kill -0 "$E2E_SETUP_JOB" 2>/dev/null; then
     kill "$E2E_SETUP_JOB" 2>/dev/null
   fi
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+  declare -F xvfb_stop >/dev/null && xvfb_stop
   if [ -n "${E2E_DIR:-}" ]; then
-    if [ "${KV_E2E_KEEP:-0}" = 1 ] || [ $status -ne 0 ]; then
+    if [ "${KV_E2E_KEEP:-0}" = 1 ] || { [ "$status" -ne 0 ] && [ "$status" -ne $E2E_SKIPPED ]; }; then
       echo "e2e: scratch folder kept: $E2E_DIR" >&2
     else
       rm -rf "$E2E_DIR"
@@ -52,7 +61,7 @@ e2e_cleanup() {
 }
 
 e2e_init() {
-  local name="${1:?test name}" root fd_file i
+  local name="${1:?test name}" root
   root="${KV_E2E_ROOT:-$KV_BUILD/e2e-runs}"
   mkdir -p "$root"
   E2E_DIR="$(mktemp -d "$root/$name.XXXXXX")"
@@ -60,16 +69,8 @@ e2e_init() {
   mkdir -p "$E2E_APP"
   trap e2e_cleanup EXIT
 
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  fd_file="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-  E2E_XVFB_PID=$!
-  for i in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  . "$KV_SOURCE/scripts/xvfb.sh"
+  xvfb_start "$E2E_DIR" || e2e_fail "no virtual display for the test"
 
   . "$KV_SOURCE/scripts/wine-env.sh"
   wine_env_init "$E2E_DIR/wine"
@@ -82,7 +83,7 @@ e2e_start_setup() {
   E2E_SETUP_JOB=$!
 }
 
-e2e_setup_running() { [ ! -f "$E2E_DIR/setup.rc" ]; }
+e2e_setup_running() { [ -n "$E2E_SETUP_JOB" ] && [ ! -f "$E2E_DIR/setup.rc" ]; }
 
 e2e_wait_exit() {
   local limit="${1:-20}" i

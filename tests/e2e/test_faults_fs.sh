@@ -7,7 +7,9 @@
 # changes, and no shortcut is made.
 # Wine runs as root here, so plain permissions deny nothing: the refusals come from a small
 # tmpfs mapped as drive E:, a read-only bind mount and chattr +i. The mounts live in a
-# private mount namespace that ends with the test.
+# private mount namespace that ends with the test. A case that this machine cannot set up
+# shows as skipped.
+# ctest-runs: disk_full locked_target readonly_mount immutable_folder immutable_file
 set -u
 if [ -z "${KV_FAULT_NS:-}" ] && [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
   KV_FAULT_NS=1 exec unshare -m --propagation private bash "$0" "$@"
@@ -16,7 +18,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
 . "$here/install_lib.sh"
 . "$here/tools/fault_lib.sh"
-e2e_init faults_fs
+e2e_init "faults_fs${1:+_$1}"
 fault_init
 LOCK_EXE="$KV_BUILD/tests/e2e/fault_lock.exe"
 can_mount=0
@@ -25,15 +27,13 @@ can_chattr=0
 touch "$E2E_DIR/chattr.probe"
 chattr +i "$E2E_DIR/chattr.probe" 2>/dev/null && { chattr -i "$E2E_DIR/chattr.probe"; can_chattr=1; }
 
-skip() { IE_NOTE="skipped: $1"; return 0; }
-
 # 26,000 kB of tmpfs: Brindle32.dll and VoVIP.dll fit, Glint_install.exe is cut short,
 # Kelvora.exe and config.ini get no byte. The bar stays at 60.
 case_disk_full() {
-  [ $can_mount = 1 ] || { skip "no mount namespace"; return; }
+  [ $can_mount = 1 ] || { ie_skip "no mount namespace"; return; }
   local small="$E2E_DIR/small"
   mkdir -p "$small"
-  mount -t tmpfs -o size=26000k tmpfs "$small" || { skip "tmpfs mount refused"; return; }
+  mount -t tmpfs -o size=26000k tmpfs "$small" || { ie_skip "tmpfs mount refused"; return; }
   fault_undo umount -l "$small"
   ln -sfn "$small" "$WINEPREFIX/dosdevices/e:"
   FAULT_EXTRA_ROOTS=("$small")
@@ -59,10 +59,10 @@ case_locked_target() {
 
 # A folder on a read-only mount, "VoConfig" already in it: the bar gets 5, every write fails.
 case_readonly_mount() {
-  [ $can_mount = 1 ] || { skip "no mount namespace"; return; }
+  [ $can_mount = 1 ] || { ie_skip "no mount namespace"; return; }
   local src="$E2E_DIR/ro-src" dir="$WINEPREFIX/drive_c/ReadOnly"
   mkdir -p "$src/VoConfig" "$dir"
-  mount --bind "$src" "$dir" && mount -o remount,bind,ro "$dir" || { skip "bind mount refused"; return; }
+  mount --bind "$src" "$dir" && mount -o remount,bind,ro "$dir" || { ie_skip "bind mount refused"; return; }
   fault_undo umount -l "$dir"
   fault_install 'C:\ReadOnly' fail 5 "$dir" || return 1
   [ -z "$(ls -A "$src/VoConfig")" ] || { IE_WHY="a file got through the read-only mount"; return 1; }
@@ -71,7 +71,7 @@ case_readonly_mount() {
 # An immutable folder whose "VoConfig" is not: files 1 to 4 are refused, config.ini is
 # written, so the bar ends at 95 in a failed run.
 case_immutable_folder() {
-  [ $can_chattr = 1 ] || { skip "chattr +i not supported here"; return; }
+  [ $can_chattr = 1 ] || { ie_skip "chattr +i not supported here"; return; }
   local dir="$WINEPREFIX/drive_c/Frozen"
   mkdir -p "$dir/VoConfig"
   chattr +i "$dir"
@@ -83,7 +83,7 @@ case_immutable_folder() {
 # An immutable Kelvora.exe from an earlier install: that step fails, the file keeps its
 # content, the others are written; no shortcut to it.
 case_immutable_file() {
-  [ $can_chattr = 1 ] || { skip "chattr +i not supported here"; return; }
+  [ $can_chattr = 1 ] || { ie_skip "chattr +i not supported here"; return; }
   local dir="$WINEPREFIX/drive_c/Pinned"
   mkdir -p "$dir"
   printf 'MZ an older Kelvora\n' >"$dir/Kelvora.exe"
@@ -93,9 +93,11 @@ case_immutable_file() {
   fault_install 'C:\Pinned' fail 95 "$dir" keep:Kelvora.exe
 }
 
-ie_case disk_full case_disk_full
-ie_case locked_target case_locked_target
-ie_case readonly_mount case_readonly_mount
-ie_case immutable_folder case_immutable_folder
-ie_case immutable_file case_immutable_file
+# The cases named on the command line, or all of them.
+read -r -a cases <<<"$(sed -n 's/^# ctest-runs: *//p' "$0")"
+[ $# -eq 0 ] || cases=("$@")
+for name in "${cases[@]}"; do
+  declare -F "case_$name" >/dev/null || e2e_fail "no case $name"
+  ie_case "$name" "case_$name"
+done
 ie_report

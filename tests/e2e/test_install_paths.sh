@@ -32,16 +32,18 @@ case_quick_fresh() {
   ie_no_second_install
 }
 
-# The directory and VoConfig exist and hold longer junk under every name: each file is
-# emptied and written anew, and nothing else there is touched.
+# The directory and VoConfig exist and hold junk under every name, longer than the carried
+# file or of exactly its length (an older copy of the same size): each file is emptied and
+# written anew, and nothing else there is touched.
 case_existing_rewritten() {
-  local dir name
+  local dir name extra=4096
   dir="$(ie_host 'C:\Existing Dir')"
   mkdir -p "$dir/VoConfig"
   echo keep >"$dir/VoConfig/keep.txt"
   for name in "${IE_FILES[@]}"; do
     printf 'JUNK' >"$dir/$name"
-    truncate -s $(($(stat -c %s "$(ie_carried_file "$name")") + 4096)) "$dir/$name"
+    truncate -s $(($(stat -c %s "$(ie_carried_file "$name")") + extra)) "$dir/$name"
+    extra=$((4096 - extra))  # longer, same length, longer, ...
   done
   ie_start
   ie_click custom

@@ -136,6 +136,16 @@ TEST_F(FileOpsTest, WriteBytesToFileCreatesOrTruncatesAndWritesOnlyTheContent) {
   }
 }
 
+// A reinstall over an older copy of the same size: equal lengths say nothing about equal
+// bytes, so the file is written all the same.
+TEST_F(FileOpsTest, WriteBytesToFileReplacesAFileOfTheSameLength) {
+  const std::string content = "MZ new image bytes";
+  PutFile("same.exe", std::string(content.size(), 'J'));
+  const std::vector<std::uint8_t> block = Block(content);
+  ASSERT_TRUE(WriteBytesToFile(Path("same.exe").c_str(), block.data()));
+  EXPECT_EQ(Read("same.exe"), content);
+}
+
 TEST_F(FileOpsTest, WriteBytesToFileKeepsBinaryBytesExactly) {
   std::string content;
   for (int i = 0; i < 70000; ++i) {

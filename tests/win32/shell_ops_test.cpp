@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -21,28 +22,41 @@ namespace {
 
 bool Cp936() { return GetACP() == 936; }
 
-TEST(EndsWithBackslashTest, LooksAtTheLastCharacterNotTheLastByte) {
-  static const struct {
-    const char* path;
-    bool ends;
-    bool needs_cp936;
-  } cases[] = {
-      {"C:\\", true, false},
-      {"C:\\Users\\x\\Desktop", false, false},
-      {"\\", true, false},
-      {"", false, false},
-      // 0x81 0x5C is one double-byte character whose trail byte is the backslash byte.
-      {"C:\\\x81\x5C", false, true},
-      {"C:\\\x81\x5C\\", true, true},
-      {"C:\\\xD7\xC0\xC3\xE6", false, true},
-  };
-  for (const auto& c : cases) {
+struct EndsCase {
+  const char* path;
+  bool ends;
+};
+
+template <std::size_t N>
+void ExpectEnds(const EndsCase (&cases)[N]) {
+  for (const EndsCase& c : cases) {
     SCOPED_TRACE(c.path);
-    if (c.needs_cp936 && !Cp936()) {
-      continue;
-    }
     EXPECT_EQ(EndsWithBackslash(c.path), c.ends);
   }
+}
+
+TEST(EndsWithBackslashTest, LooksAtTheLastCharacter) {
+  static const EndsCase cases[] = {
+      {"C:\\", true},
+      {"C:\\Users\\x\\Desktop", false},
+      {"\\", true},
+      {"", false},
+  };
+  ExpectEnds(cases);
+}
+
+// Runs as a test of its own that skips in another ANSI code page.
+TEST(EndsWithBackslashTest, LooksAtTheLastCharacterNotTheLastByteInCodePage936) {
+  if (!Cp936()) {
+    GTEST_SKIP() << "ANSI code page is not 936";
+  }
+  static const EndsCase cases[] = {
+      // 0x81 0x5C is one double-byte character whose trail byte is the backslash byte.
+      {"C:\\\x81\x5C", false},
+      {"C:\\\x81\x5C\\", true},
+      {"C:\\\xD7\xC0\xC3\xE6", false},
+  };
+  ExpectEnds(cases);
 }
 
 TEST(GetSpecialFolderTest, DesktopEndsInOneBackslash) {

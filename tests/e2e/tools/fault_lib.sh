@@ -6,18 +6,18 @@
 #   fault_undo <command...>       runs the command at exit (unmount, chattr -i), last first
 #   fault_snapshot <file>         every file and folder the program could reach outside
 #                                 Wine's own folders: path, type, size, change time
-#   fault_install <text> <want> <bar> <dir> [partial]
+#   fault_install <text> <want> <bar> <dir> [partial | keep:<name> | no-link]
 #       starts setup.exe, types <text> into the directory field (a custom install) or, for
 #       the text "-", uses "极速安装"; then checks, whatever the case:
-#         - the result box shows the failure or the success message (<want> "fail", "ok" or
-#           "either"), with the bar at <bar> ("-": not checked), and setup.exe lives on;
+#         - the result box shows the failure or the success message (<want> "fail" or
+#           "ok") with its icon, the bar at <bar> ("-": not checked), and setup.exe lives on;
 #         - success only when all five files are in <dir> byte for byte, and then the
 #           shortcut leads to the Kelvora.exe there; no shortcut after a failure;
 #         - nothing was made or changed outside <dir> (a host path, "-" for none);
 #         - every carried file found in <dir> is intact; with "partial" a file may be a
 #           prefix of the carried one (a write cut short), "keep:<name>" names a file
-#           whose earlier content must stay, and "link-optional" lets a success end
-#           without a shortcut (when the link path cannot be held).
+#           whose earlier content must stay, and "no-link" wants a success without a
+#           shortcut (when the link path cannot be held).
 #       FAULT_SEEN holds "ok" or "fail" and the bar; IE_NOTE describes what was written.
 
 FAULT_FAILED_TEXT="安装失败,请检查是否管理员启动"
@@ -36,8 +36,15 @@ fault_run_undo() {
 
 fault_init() {
   ie_check_carried
-  # Undo mounts and attributes before lib.sh removes the scratch folder.
-  trap 'fault_run_undo; e2e_cleanup' EXIT
+  # Undo mounts and attributes before lib.sh removes the scratch folder; the exit status is
+  # read before the undo runs, so that a failed case keeps the folder for a look.
+  trap 'fault_exit $?' EXIT
+}
+
+fault_exit() {
+  local status="$1"
+  fault_run_undo
+  e2e_cleanup "$status"
 }
 
 # Wine's own folders change on every start; the program writes nowhere there.
@@ -94,10 +101,10 @@ fault_written() {
 
 fault_install() {
   local text="$1" want="$2" bar="$3" dir="$4" extra="${5:-}" partial="" keep="" shot seen outside
-  local link_optional=0 links=""
+  local no_link=0 links=""
   case "$extra" in
     partial) partial=partial ;;
-    link-optional) link_optional=1 ;;
+    no-link) no_link=1 ;;
     keep:*) keep="${extra#keep:}" ;;
   esac
   FAULT_SEEN=""
@@ -118,12 +125,13 @@ fault_install() {
     *) IE_WHY="unexpected box '$IE_BOX'"; return 1 ;;
   esac
   FAULT_SEEN="$seen, bar $(ie_bar "$shot")"
+  ie_expect "message icon" "$IE_ICON" "icon 0" || return 1
   ie_box_ok || return 1
   sleep 0.5
   e2e_setup_running || { IE_WHY="setup.exe ended after the result box ($(cat "$E2E_DIR/setup.rc"))"; return 1; }
   fault_snapshot >"$E2E_DIR/after.lst"
 
-  if [ "$want" != either ] && [ "$seen" != "$want" ]; then
+  if [ "$seen" != "$want" ]; then
     IE_WHY="result $seen, want $want"
     return 1
   fi
@@ -148,7 +156,8 @@ fault_install() {
     # The shell link keeps the target's full path, resolved: compare where both lead.
     local link
     links="$(ie_desktop_links)"
-    if [ $link_optional = 1 ] && [ -z "$links" ]; then
+    if [ $no_link = 1 ]; then
+      ie_expect "desktop" "$links" "" || return 1
       IE_NOTE="$FAULT_SEEN; $IE_NOTE; no shortcut"
       return 0
     fi
