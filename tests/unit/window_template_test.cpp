@@ -22,14 +22,14 @@ std::vector<std::uint8_t> ReadTemplate() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const WindowRecord& SetupWindowOf(const TemplateLoad& load) { return load.value->windows.at(0); }
+const WindowRecord& SetupWindowOf(const Decoded<WindowTemplate>& load) { return load->windows.at(0); }
 
 TEST(WindowTemplateTest, LayoutMatchesTheItemTable) {
   const std::vector<std::uint8_t> bytes = ReadTemplate();
   ASSERT_EQ(bytes.size(), 29298u);
-  const TemplateLoad load = LoadWindowTemplate(bytes);
+  const Decoded<WindowTemplate> load = LoadWindowTemplate(bytes);
   ASSERT_TRUE(load);
-  ASSERT_EQ(load.value->windows.size(), 1u);
+  ASSERT_EQ(load->windows.size(), 1u);
   const WindowRecord& w = SetupWindowOf(load);
   EXPECT_EQ(w.id, kSetupWindow);
   EXPECT_EQ(w.slot, 0x024CED90u);
@@ -72,7 +72,7 @@ TEST(WindowTemplateTest, LayoutMatchesTheItemTable) {
 
 TEST(WindowTemplateTest, UnitRecordsAsStored) {
   const std::vector<std::uint8_t> bytes = ReadTemplate();
-  const TemplateLoad load = LoadWindowTemplate(bytes);
+  const Decoded<WindowTemplate> load = LoadWindowTemplate(bytes);
   ASSERT_TRUE(load);
   const WindowRecord& w = SetupWindowOf(load);
   static const struct {
@@ -98,7 +98,7 @@ TEST(WindowTemplateTest, UnitRecordsAsStored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.id);
-    const UnitRecord* u = load.value->FindItem(kSetupWindow, c.id);
+    const UnitRecord* u = load->FindItem(kSetupWindow, c.id);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->type_word, c.type_word);
     EXPECT_EQ(u->left, c.left);
@@ -114,20 +114,20 @@ TEST(WindowTemplateTest, UnitRecordsAsStored) {
     EXPECT_EQ(u->cursor, (std::vector<std::uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(u->children.size(), c.id == kActionPanel ? 9u : 0u);
   }
-  EXPECT_EQ(load.value->FindItem(kSetupWindow, kActionPanel)->children,
+  EXPECT_EQ(load->FindItem(kSetupWindow, kActionPanel)->children,
             (std::vector<std::uint32_t>{kDesktopShortcutCheckBox, kInstallProgress, kInstallButton,
                                         kBrowseButton, kInstallDirEdit, kInstallDirLabel,
                                         kCustomInstallButton, kQuickInstallButton, kAgreeCheckBox}));
   // "按钮EX3" in code page 936.
-  EXPECT_EQ(load.value->FindItem(kSetupWindow, kInstallButton)->name, "\xB0\xB4\xC5\xA5" "EX3");
+  EXPECT_EQ(load->FindItem(kSetupWindow, kInstallButton)->name, "\xB0\xB4\xC5\xA5" "EX3");
   EXPECT_TRUE(w.items[0].name.empty());
 }
 
 TEST(WindowTemplateTest, FindItemAndBindings) {
   const std::vector<std::uint8_t> bytes = ReadTemplate();
-  const TemplateLoad load = LoadWindowTemplate(bytes);
+  const Decoded<WindowTemplate> load = LoadWindowTemplate(bytes);
   ASSERT_TRUE(load);
-  const WindowTemplate& t = *load.value;
+  const WindowTemplate& t = *load;
   const UnitRecord* window = t.FindItem(kSetupWindow, 0);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->id, 0x06010000u);
@@ -135,7 +135,7 @@ TEST(WindowTemplateTest, FindItemAndBindings) {
   EXPECT_TRUE(window->property_data.empty());
   EXPECT_EQ(t.FindItem(kSetupWindow, 0x16019999), nullptr);
   EXPECT_EQ(t.FindItem(0x52010002, 0), nullptr);
-  EXPECT_EQ(t.FindWindow(0x52010002), nullptr);
+  EXPECT_EQ(t.FindWindowRecord(0x52010002), nullptr);
 
   static const struct {
     std::uint32_t item;
@@ -168,27 +168,27 @@ TEST(WindowTemplateTest, FindItemAndBindings) {
 
 TEST(WindowTemplateTest, WritingWhatWasReadGivesTheSameBytes) {
   const std::vector<std::uint8_t> bytes = ReadTemplate();
-  const TemplateLoad load = LoadWindowTemplate(bytes);
+  const Decoded<WindowTemplate> load = LoadWindowTemplate(bytes);
   ASSERT_TRUE(load);
-  EXPECT_EQ(WriteWindowTemplate(*load.value), bytes);
+  EXPECT_EQ(WriteWindowTemplate(*load), bytes);
 
   // Every property block, and every record inside it, reads to its end and writes back.
   int pictures = 0;
   for (const UnitRecord& u : SetupWindowOf(load).items) {
     SCOPED_TRACE(testing::Message() << std::hex << u.id);
     const UnitType type = UnitTypeFromWord(u.type_word);
-    const PropertyLoad block = DecodePropertyBlock(u.property_data, type);
+    const Decoded<PropertyBlock> block = DecodePropertyBlock(u.property_data, type);
     ASSERT_TRUE(block);
-    const std::vector<std::uint8_t> again = EncodePropertyBlock(*block.value);
+    const std::vector<std::uint8_t> again = EncodePropertyBlock(*block);
     EXPECT_TRUE(std::equal(again.begin(), again.end(), u.property_data.begin(),
                            u.property_data.end()));
     if (u.property_data.empty()) {
       continue;
     }
-    EXPECT_TRUE(block.value->has_header);
-    EXPECT_EQ(block.value->marker, kMarkerWord);
-    EXPECT_EQ(block.value->owner_sub_container, 0);
-    for (const PropertyValue& v : block.value->values) {
+    EXPECT_TRUE(block->has_header);
+    EXPECT_EQ(block->marker, kMarkerWord);
+    EXPECT_EQ(block->owner_sub_container, 0);
+    for (const PropertyValue& v : block->values) {
       SCOPED_TRACE(v.number);
       if (v.kind != PropKind::kCustom) {
         continue;
@@ -202,16 +202,16 @@ TEST(WindowTemplateTest, WritingWhatWasReadGivesTheSameBytes) {
       }
       std::vector<std::uint8_t> encoded;
       std::vector<SkinRecord> skins;
-      if (const FontLoad font = DecodeFontRecord(v.bytes)) {
-        encoded = EncodeFontRecord(*font.value);
-      } else if (const SkinLoad skin = DecodeSkinRecord(v.bytes)) {
-        encoded = EncodeSkinRecord(*skin.value);
-        skins.push_back(*skin.value);
+      if (const Decoded<FontRecord> font = DecodeFontRecord(v.bytes)) {
+        encoded = EncodeFontRecord(*font);
+      } else if (const Decoded<SkinRecord> skin = DecodeSkinRecord(v.bytes)) {
+        encoded = EncodeSkinRecord(*skin);
+        skins.push_back(*skin);
       } else {
-        const CaptionSkinsLoad caps = DecodeCaptionButtonSkins(v.bytes);
+        const Decoded<CaptionButtonSkins> caps = DecodeCaptionButtonSkins(v.bytes);
         ASSERT_TRUE(caps);
-        encoded = EncodeCaptionButtonSkins(*caps.value);
-        skins.assign(caps.value->records.begin(), caps.value->records.end());
+        encoded = EncodeCaptionButtonSkins(*caps);
+        skins.assign(caps->records.begin(), caps->records.end());
       }
       EXPECT_TRUE(std::equal(encoded.begin(), encoded.end(), v.bytes.begin(), v.bytes.end()));
       for (const SkinRecord& s : skins) {
@@ -250,43 +250,43 @@ TEST(WindowTemplateTest, DamagedSegmentsFailCleanly) {
   static const struct {
     const char* what;
     Edit edit;
-    TemplateError error;
+    DecodeError error;
   } cases[] = {
-      {"zero-length template", [](auto& b) { b.clear(); }, TemplateError::kTruncated},
-      {"cut inside the key block", [](auto& b) { b.resize(10); }, TemplateError::kBadLength},
-      {"cut inside the window record", [](auto& b) { b.resize(26); }, TemplateError::kTruncated},
-      {"cut before the item count", [](auto& b) { b.resize(28); }, TemplateError::kTruncated},
+      {"zero-length template", [](auto& b) { b.clear(); }, DecodeError::kTruncated},
+      {"cut inside the key block", [](auto& b) { b.resize(10); }, DecodeError::kBadLength},
+      {"cut inside the window record", [](auto& b) { b.resize(26); }, DecodeError::kTruncated},
+      {"cut before the item count", [](auto& b) { b.resize(28); }, DecodeError::kTruncated},
       {"cut inside the ItemBlock", [](auto& b) { b.resize(b.size() - 1); },
-       TemplateError::kBadLength},
-      {"key block too long", [](auto& b) { Put(b, kKeyBytes, 16); }, TemplateError::kBadLength},
+       DecodeError::kBadLength},
+      {"key block too long", [](auto& b) { Put(b, kKeyBytes, 16); }, DecodeError::kBadLength},
       {"key block not whole keys", [](auto& b) { Put(b, kKeyBytes, 7); },
-       TemplateError::kBadLength},
-      {"key block negative", [](auto& b) { Put(b, kKeyBytes, -8); }, TemplateError::kBadLength},
-      {"text 1 too long", [](auto& b) { Put(b, kText1, 0x7FFFFFFF); }, TemplateError::kBadLength},
+       DecodeError::kBadLength},
+      {"key block negative", [](auto& b) { Put(b, kKeyBytes, -8); }, DecodeError::kBadLength},
+      {"text 1 too long", [](auto& b) { Put(b, kText1, 0x7FFFFFFF); }, DecodeError::kBadLength},
       {"ItemBlock one byte too long", [](auto& b) { Put(b, kItemBlock, 29263); },
-       TemplateError::kBadLength},
+       DecodeError::kBadLength},
       {"item count past the ItemBlock", [](auto& b) { Put(b, kItemCount, 0x20000000); },
-       TemplateError::kBadLength},
-      {"item count negative", [](auto& b) { Put(b, kItemCount, -1); }, TemplateError::kBadLength},
+       DecodeError::kBadLength},
+      {"item count negative", [](auto& b) { Put(b, kItemCount, -1); }, DecodeError::kBadLength},
       {"item offset past the ItemBlock", [](auto& b) { Put(b, kTables + 60 + 4, 0x7FFFFFF0); },
-       TemplateError::kBadLength},
+       DecodeError::kBadLength},
       {"last item one byte too long", [](auto& b) { Put(b, kLastItem, 6755); },
-       TemplateError::kBadLength},
-      {"item length negative", [](auto& b) { Put(b, kItems, -1); }, TemplateError::kBadLength},
+       DecodeError::kBadLength},
+      {"item length negative", [](auto& b) { Put(b, kItems, -1); }, DecodeError::kBadLength},
       {"child count past the item", [](auto& b) { Put(b, kPanelItem + 4 + 35 + 28, 100000); },
-       TemplateError::kBadItem},
+       DecodeError::kBadItem},
       {"window item shorter than its fields", [](auto& b) { Put(b, kItems, 30); },
-       TemplateError::kBadItem},
-      {"a byte after the last window", [](auto& b) { b.push_back(0); }, TemplateError::kBadLength},
+       DecodeError::kBadItem},
+      {"a byte after the last window", [](auto& b) { b.push_back(0); }, DecodeError::kBadLength},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> b = good;
     c.edit(b);
-    const TemplateLoad load = LoadWindowTemplate(b);
+    const Decoded<WindowTemplate> load = LoadWindowTemplate(b);
     EXPECT_FALSE(load);
-    EXPECT_EQ(load.error, c.error);
-    EXPECT_LE(load.offset, b.size());
+    EXPECT_EQ(load.error(), c.error);
+    EXPECT_LE(load.offset(), b.size());
   }
   EXPECT_EQ(Get(good, kItemBlock), 29262);
 }
@@ -294,7 +294,7 @@ TEST(WindowTemplateTest, DamagedSegmentsFailCleanly) {
 TEST(WindowTemplateTest, EveryTruncatedPrefixFails) {
   const std::vector<std::uint8_t> good = ReadTemplate();
   for (std::size_t n = 0; n < good.size(); ++n) {
-    const TemplateLoad load = LoadWindowTemplate(std::span(good).first(n));
+    const Decoded<WindowTemplate> load = LoadWindowTemplate(std::span(good).first(n));
     ASSERT_FALSE(load) << n;
   }
 }
@@ -318,15 +318,15 @@ TEST(WindowTemplateTest, MenuItemsReadAndWriteBack) {
     w.item_ids.push_back(u.id);
   }
   const std::vector<std::uint8_t> bytes = WriteWindowTemplate(t);
-  const TemplateLoad load = LoadWindowTemplate(bytes);
+  const Decoded<WindowTemplate> load = LoadWindowTemplate(bytes);
   ASSERT_TRUE(load);
-  const UnitRecord* m = load.value->FindItem(0x52010002, 0x26010001);
+  const UnitRecord* m = load->FindItem(0x52010002, 0x26010001);
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->is_menu);
   EXPECT_EQ(m->caption, "Open");
   EXPECT_EQ(m->flags, 5u);
   EXPECT_EQ(BindingFor(*m, 0), 3);
-  EXPECT_EQ(WriteWindowTemplate(*load.value), bytes);
+  EXPECT_EQ(WriteWindowTemplate(*load), bytes);
 }
 
 }  // namespace
