@@ -14,6 +14,7 @@
 #include "platform/property_block.h"
 #include "platform/skin_record.h"
 #include "platform/window_template.h"
+#include "tests/unit/support/exact_copy.h"
 
 namespace kv {
 namespace {
@@ -329,29 +330,33 @@ TEST(FontRecordTest, Normalises) {
 TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> font =
       EncodeFontRecord(MakeFontRecord("Arial", {12, 0, 254, 4, 0, 0, 185}));
+  // Each prefix in a buffer of exactly its size: a read past it is an ASan error.
   for (std::size_t n = 0; n < font.size(); ++n) {
-    ASSERT_FALSE(DecodeFontRecord(std::span(font).first(n))) << n;
+    ASSERT_FALSE(DecodeFontRecord(ExactCopy(std::span(font).first(n)))) << n;
   }
   static const struct {
     const char* what;
     std::size_t at;
     std::uint8_t value;
     DecodeError error;
+    std::size_t offset;
   } font_cases[] = {
-      {"magic's last byte", 11, 0x00, DecodeError::kNotFont},
-      {"kind 5", 12, 5, DecodeError::kNotFont},
-      {"a separator", 16 + 5 + 5, 'x', DecodeError::kBadSeparator},
-      {"NUL in the face", 17, 0, DecodeError::kBadFace},
+      {"magic's last byte", 11, 0x00, DecodeError::kNotFont, 0},
+      {"kind 5", 12, 5, DecodeError::kNotFont, 12},
+      {"a separator", 16 + 5 + 5, 'x', DecodeError::kBadSeparator, 16 + 5 + 5},
+      {"NUL in the face", 17, 0, DecodeError::kBadFace, 17},
   };
   for (const auto& c : font_cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> b = font;
     b[c.at] = c.value;
     EXPECT_EQ(DecodeFontRecord(b).error(), c.error);
+    EXPECT_EQ(DecodeFontRecord(b).offset(), c.offset);
   }
   std::vector<std::uint8_t> longer = font;
   longer.push_back(0);
   EXPECT_EQ(DecodeFontRecord(longer).error(), DecodeError::kTrailingBytes);
+  EXPECT_EQ(DecodeFontRecord(longer).offset(), font.size());
   EXPECT_FALSE(DecodeEscapedFace(std::span(reinterpret_cast<const std::uint8_t*>(
                                                 "&#UnicodeEX;&#70000;"), 20)));
 
@@ -363,15 +368,18 @@ TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> sb = EncodeSkinRecord(skin);
   ASSERT_TRUE(DecodeSkinRecord(sb));
   for (std::size_t n = 0; n < sb.size(); ++n) {
-    ASSERT_FALSE(DecodeSkinRecord(std::span(sb).first(n))) << n;
+    ASSERT_FALSE(DecodeSkinRecord(ExactCopy(std::span(sb).first(n)))) << n;
   }
   std::vector<std::uint8_t> bad_d = sb;
   bad_d[16 + 12] = 0xFF;  // D: past the record
   EXPECT_FALSE(DecodeSkinRecord(bad_d));
+  EXPECT_EQ(DecodeSkinRecord(bad_d).offset(), 16u + 12);
   std::vector<std::uint8_t> bad_mode = sb;
   bad_mode[16 + 16 + 4 + 10] = 7;  // look 1's mode
   EXPECT_EQ(DecodeSkinRecord(bad_mode).error(), DecodeError::kBadEntry);
+  EXPECT_EQ(DecodeSkinRecord(bad_mode).offset(), 16u + 16 + 4 + 10);
   EXPECT_FALSE(DecodeCaptionButtonSkins(sb));
+  EXPECT_EQ(DecodeCaptionButtonSkins(sb).offset(), sb.size()) << "the second record is missing";
 
   // A property block cut anywhere, or with a byte left over, fails.
   PropertyBlock block;
@@ -384,16 +392,18 @@ TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> pb = EncodePropertyBlock(block);
   ASSERT_TRUE(DecodePropertyBlock(pb, UnitType::kButtonEx));
   for (std::size_t n = 1; n < pb.size(); ++n) {
-    ASSERT_FALSE(DecodePropertyBlock(std::span(pb).first(n), UnitType::kButtonEx)) << n;
+    ASSERT_FALSE(DecodePropertyBlock(ExactCopy(std::span(pb).first(n)), UnitType::kButtonEx)) << n;
   }
   std::vector<std::uint8_t> more = pb;
   more.push_back(0);
   EXPECT_EQ(DecodePropertyBlock(more, UnitType::kButtonEx).error(), DecodeError::kTrailingBytes);
+  EXPECT_EQ(DecodePropertyBlock(more, UnitType::kButtonEx).offset(), pb.size());
   EXPECT_EQ(DecodePropertyBlock(pb, UnitType::kUnknown).error(), DecodeError::kUnknownType);
   std::vector<std::uint8_t> huge = pb;
   huge[12 + 2] = 0xFF;  // ButtonEx 9's count, after the 1-byte text of 8
   huge[12 + 2 + 3] = 0x7F;
   EXPECT_EQ(DecodePropertyBlock(huge, UnitType::kButtonEx).error(), DecodeError::kTruncated);
+  EXPECT_EQ(DecodePropertyBlock(huge, UnitType::kButtonEx).offset(), 12u + 1) << "at the count";
 }
 
 }  // namespace
