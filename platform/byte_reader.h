@@ -85,8 +85,9 @@ class ByteReader {
     ByteSpan ignored;
     return ReadBytes(n, &ignored);
   }
-  // An int32 count n of items of `each` (at least 1) bytes that follow it: fails at the count when n is
-  // negative or n items do not fit in what remains after it. Nothing is allocated before.
+  // An int32 count n of items of `each` (at least 1) bytes that follow it: fails at the
+  // count when n is negative or n items do not fit in what remains after it, so nothing is
+  // allocated for a count the data cannot hold.
   bool ReadCount(std::size_t each, std::size_t* n) {
     std::int32_t v = 0;
     if (!ReadI32(&v)) {

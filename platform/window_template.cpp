@@ -112,7 +112,9 @@ Decoded<bool> ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord*
   for (std::uint32_t i = 0; i < count; ++i) {
     ids.ReadU32(&w->item_ids[i]);
     std::int32_t offset = 0;
-    const auto within = [&](std::int32_t v) { return static_cast<std::uint32_t>(v) <= items.size(); };
+    const auto within = [&items](std::int32_t v) {
+      return static_cast<std::uint32_t>(v) <= items.size();
+    };
     if (!offsets.ReadI32If(within, &offset)) {
       return FailureOf(offsets, DecodeError::kBadLength);
     }

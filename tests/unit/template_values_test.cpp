@@ -46,7 +46,8 @@ class TemplateValuesTest : public testing::Test {
   PropertyValue Prop(UnitId unit, int number) {
     const UnitRecord* u = template_.FindItem(kSetupWindow, unit);
     EXPECT_NE(u, nullptr);
-    const Decoded<PropertyBlock> block = DecodePropertyBlock(u->property_data, UnitTypeFromWord(u->type_word));
+    const Decoded<PropertyBlock> block =
+        DecodePropertyBlock(u->property_data, UnitTypeFromWord(u->type_word));
     EXPECT_TRUE(block);
     const PropertyValue* v = block->Find(number);
     EXPECT_NE(v, nullptr);
