@@ -92,8 +92,9 @@ Decoded<FontRecord> DecodeFontRecord(ByteSpan pack_record) {
     r.Fail();
     return FailureOf(r, DecodeError::kBadFace);
   }
+  const ByteSpan face_bytes = face.rest();
   FontRecord f;
-  f.stored_face.assign(face.rest().begin(), face.rest().end());
+  f.stored_face.assign(face_bytes.begin(), face_bytes.end());
   for (std::int32_t& v : f.stored) {
     if (!r.ExpectBytes(std::span(&kSeparator, 1))) {
       return FailureOf(r, r.failure() == ReadFailure::kBadValue ? DecodeError::kBadSeparator
@@ -107,7 +108,7 @@ Decoded<FontRecord> DecodeFontRecord(ByteSpan pack_record) {
     r.Fail();
     return FailureOf(r, DecodeError::kTrailingBytes);
   }
-  if (StartsEscaped(face.rest()) && !DecodeEscapedFace(face.rest())) {
+  if (StartsEscaped(face_bytes) && !DecodeEscapedFace(face_bytes)) {
     face.Fail();
     return FailureOf(face, DecodeError::kBadFace);
   }

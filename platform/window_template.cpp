@@ -11,84 +11,85 @@ namespace {
 
 std::string ToString(ByteSpan b) { return std::string(b.begin(), b.end()); }
 
-// One item's bytes (after its length field). False, with `r` failed where reading
-// stopped, when a field runs past the item or a count does not fit in it.
-bool ReadItem(ByteReader& r, std::uint32_t id, UnitRecord* u) {
-  u->id = id;
-  u->is_menu = IsMenuItemId(id);
-  r.ReadU32(&u->type_word);
-  r.ReadU32(&u->binding_source);
+// One item, `r` over its bytes (after its length field). kBadItem where reading stopped
+// when a field runs past the item or a count does not fit in it.
+Decoded<UnitRecord> ReadItem(ByteReader& r, std::uint32_t id) {
+  UnitRecord u;
+  u.id = id;
+  u.is_menu = IsMenuItemId(id);
+  r.ReadU32(&u.type_word);
+  r.ReadU32(&u.binding_source);
   ByteSpan head;
-  if (r.ReadBytes(u->reserved_head.size(), &head)) {
-    std::copy(head.begin(), head.end(), u->reserved_head.begin());
+  if (r.ReadBytes(u.reserved_head.size(), &head)) {
+    std::copy(head.begin(), head.end(), u.reserved_head.begin());
   }
   ByteSpan name, comment;
   r.ReadText(&name);
   r.ReadText(&comment);
   if (!r.ok()) {
-    return false;
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->name = ToString(name);
-  u->comment = ToString(comment);
-  u->name_end = static_cast<std::uint32_t>(r.position());
+  u.name = ToString(name);
+  u.comment = ToString(comment);
+  u.name_end = static_cast<std::uint32_t>(r.position());
 
-  if (u->is_menu) {
+  if (u.is_menu) {
     std::uint32_t flags = 0;
     ByteSpan caption;
     std::int32_t ref = -1;
-    r.ReadU32(&u->menu_word1);
-    r.ReadU32(&u->menu_word2);
+    r.ReadU32(&u.menu_word1);
+    r.ReadU32(&u.menu_word2);
     r.ReadU32(&flags);
     r.ReadText(&caption);
     r.ReadI32(&ref);
     if (!r.ok()) {
-      return false;
+      return FailureOf(r, DecodeError::kBadItem);
     }
-    u->flags = flags;
-    u->caption = ToString(caption);
-    u->bindings.push_back({0, ref});
-    return true;
+    u.flags = flags;
+    u.caption = ToString(caption);
+    u.bindings.push_back({0, ref});
+    return u;
   }
 
   std::size_t k = 0;
-  r.ReadU32(&u->object_slot);
-  r.ReadI32(&u->left);
-  r.ReadI32(&u->top);
-  r.ReadI32(&u->width);
-  r.ReadI32(&u->height);
-  r.ReadU32(&u->cursor_slot);
-  r.ReadU32(&u->parent);
+  r.ReadU32(&u.object_slot);
+  r.ReadI32(&u.left);
+  r.ReadI32(&u.top);
+  r.ReadI32(&u.width);
+  r.ReadI32(&u.height);
+  r.ReadU32(&u.cursor_slot);
+  r.ReadU32(&u.parent);
   if (!r.ReadCount(4, &k)) {
-    return false;
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->children.resize(k);
-  for (std::uint32_t& child : u->children) {
+  u.children.resize(k);
+  for (std::uint32_t& child : u.children) {
     r.ReadU32(&child);
   }
   ByteSpan cursor, tag;
   r.ReadCounted(&cursor);
   r.ReadText(&tag);
-  r.ReadU32(&u->reserved_after_tag);
-  r.ReadU32(&u->flags);
-  r.ReadI32(&u->tab_order);
+  r.ReadU32(&u.reserved_after_tag);
+  r.ReadU32(&u.flags);
+  r.ReadI32(&u.tab_order);
   std::size_t m = 0;
   if (!r.ReadCount(8, &m)) {
-    return false;
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->cursor.assign(cursor.begin(), cursor.end());
-  u->tag = ToString(tag);
-  u->bindings.resize(m);
-  for (EventBinding& b : u->bindings) {
+  u.cursor.assign(cursor.begin(), cursor.end());
+  u.tag = ToString(tag);
+  u.bindings.resize(m);
+  for (EventBinding& b : u.bindings) {
     r.ReadI32(&b.event);
     r.ReadI32(&b.routine_ref);
   }
   ByteSpan tail;
-  if (!r.ReadBytes(u->reserved_tail.size(), &tail)) {
-    return false;
+  if (!r.ReadBytes(u.reserved_tail.size(), &tail)) {
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  std::copy(tail.begin(), tail.end(), u->reserved_tail.begin());
-  u->property_data = r.rest();
-  return true;
+  std::copy(tail.begin(), tail.end(), u.reserved_tail.begin());
+  u.property_data = r.rest();
+  return u;
 }
 
 // A length or count of the top level that failed: missing is kTruncated, past its data
@@ -124,10 +125,12 @@ Decoded<bool> ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord*
     if (!item.ok()) {
       return FailureOf(item, DecodeError::kBadLength);
     }
-    UnitRecord& u = w->items[i];
-    if (!ReadItem(item, w->item_ids[i], &u)) {
-      return FailureOf(item, DecodeError::kBadItem);
+    Decoded<UnitRecord> read = ReadItem(item, w->item_ids[i]);
+    if (!read) {
+      return read.failure();
     }
+    UnitRecord& u = w->items[i];
+    u = std::move(*read);
     u.item_offset = static_cast<std::uint32_t>(offset);
     u.item_length = static_cast<std::uint32_t>(item.size());
   }
