@@ -76,60 +76,44 @@ std::optional<std::u16string> DecodeEscapedFace(ByteSpan face) {
   return out;
 }
 
-FontLoad DecodeFontRecord(ByteSpan pack_record) {
-  FontLoad load;
+Decoded<FontRecord> DecodeFontRecord(ByteSpan pack_record) {
   ByteReader r(pack_record);
-  std::int32_t kind = 0;
-  if (!ReadPackRecordHeader(r, &kind)) {
-    load.error = IsPackRecord(pack_record) ? FontError::kTruncated : FontError::kNotFont;
-    return load;
-  }
-  if (kind != kPackKindFont) {
-    load.error = FontError::kNotFont;
-    load.offset = r.offset() - 4;
-    return load;
+  if (!ReadPackRecordHeader(r, kPackKindFont)) {
+    return FailureOf(r, DecodeError::kNotFont);
   }
   // The face ends at the first separator; it holds no NUL.
   const ByteSpan body = r.rest();
   std::size_t face_len = 0;
-  while (face_len < body.size() && body[face_len] != kSeparator) {
-    if (body[face_len] == 0) {
-      load.error = FontError::kBadFace;
-      load.offset = r.offset() + face_len;
-      return load;
-    }
+  while (face_len < body.size() && body[face_len] != kSeparator && body[face_len] != 0) {
     ++face_len;
   }
-  ByteSpan face;
-  r.ReadBytes(face_len, &face);
+  ByteReader face = r.Sub(face_len);
+  if (face_len < body.size() && body[face_len] == 0) {
+    r.Fail();
+    return FailureOf(r, DecodeError::kBadFace);
+  }
+  const ByteSpan face_bytes = face.rest();
   FontRecord f;
-  f.stored_face.assign(face.begin(), face.end());
+  f.stored_face.assign(face_bytes.begin(), face_bytes.end());
   for (std::int32_t& v : f.stored) {
-    std::uint8_t sep = 0;
-    if (!r.ReadU8(&sep) || !r.ReadI32(&v)) {
-      load.error = FontError::kTruncated;
-      load.offset = r.offset();
-      return load;
+    if (!r.ExpectBytes(std::span(&kSeparator, 1))) {
+      return FailureOf(r, r.failure() == ReadFailure::kBadValue ? DecodeError::kBadSeparator
+                                                                 : DecodeError::kTruncated);
     }
-    if (sep != kSeparator) {
-      load.error = FontError::kBadSeparator;
-      load.offset = r.offset() - 5;
-      return load;
+    if (!r.ReadI32(&v)) {
+      return FailureOf(r, DecodeError::kTruncated);
     }
   }
   if (!r.at_end()) {
-    load.error = FontError::kTrailingBytes;
-    load.offset = r.offset();
-    return load;
+    r.Fail();
+    return FailureOf(r, DecodeError::kTrailingBytes);
   }
-  if (StartsEscaped(face) && !DecodeEscapedFace(face)) {
-    load.error = FontError::kBadFace;
-    load.offset = kPackRecordMagic.size() + 4;
-    return load;
+  if (StartsEscaped(face_bytes) && !DecodeEscapedFace(face_bytes)) {
+    face.Fail();
+    return FailureOf(face, DecodeError::kBadFace);
   }
   Normalise(&f);
-  load.value = std::move(f);
-  return load;
+  return f;
 }
 
 FontRecord MakeFontRecord(std::string stored_face, const std::array<std::int32_t, 7>& stored) {

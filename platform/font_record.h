@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/byte_reader.h"
+#include "platform/decoded.h"
 
 namespace kv {
 
@@ -47,18 +48,10 @@ struct FontRecord {
   std::int32_t effect_alpha = 0;
 };
 
-enum class FontError { kNone, kTruncated, kNotFont, kBadSeparator, kBadFace, kTrailingBytes };
-
-struct FontLoad {
-  std::optional<FontRecord> value;
-  FontError error = FontError::kNone;
-  std::size_t offset = 0;
-  explicit operator bool() const { return value.has_value(); }
-};
-
 // Decodes a whole PackRecord of kind 9 (a custom value's bytes); the record must end
-// exactly after the seventh value.
-[[nodiscard]] FontLoad DecodeFontRecord(ByteSpan pack_record);
+// exactly after the seventh value. Errors: kNotFont (no magic, or another kind),
+// kBadFace, kBadSeparator, kTruncated, kTrailingBytes.
+Decoded<FontRecord> DecodeFontRecord(ByteSpan pack_record);
 
 // Decodes "&#UnicodeEX;&#n;&#n;..." to UTF-16; nullopt when `face` is not in that form.
 std::optional<std::u16string> DecodeEscapedFace(ByteSpan face);

@@ -7,13 +7,8 @@ bool IsPackRecord(ByteSpan value) {
   return r.StartsWith(kPackRecordMagic);
 }
 
-bool ReadPackRecordHeader(ByteReader& r, std::int32_t* kind) {
-  if (!r.StartsWith(kPackRecordMagic)) {
-    r.Fail();
-    return false;
-  }
-  r.Skip(kPackRecordMagic.size());
-  return r.ReadI32(kind);
+bool ReadPackRecordHeader(ByteReader& r, std::int32_t kind) {
+  return r.ExpectBytes(kPackRecordMagic) && r.ExpectI32(kind);
 }
 
 void WritePackRecordHeader(ByteWriter& w, std::int32_t kind) {

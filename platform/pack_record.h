@@ -22,9 +22,10 @@ inline constexpr std::int32_t kPackKindFont = 9;
 // True when `value` starts with all 12 bytes of the magic.
 bool IsPackRecord(ByteSpan value);
 
-// Reads the magic and the kind; false (and `r` failed) when the magic does not match or
-// the bytes run out. On success `r` stands at the body.
-[[nodiscard]] bool ReadPackRecordHeader(ByteReader& r, std::int32_t* kind);
+// Reads the magic and an int32 kind equal to `kind`; on success `r` stands at the body.
+// False when they do not match or the bytes run out; `r` is then failed at the magic or
+// at the kind.
+[[nodiscard]] bool ReadPackRecordHeader(ByteReader& r, std::int32_t kind);
 
 void WritePackRecordHeader(ByteWriter& w, std::int32_t kind);
 

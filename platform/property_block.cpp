@@ -13,17 +13,14 @@ const PropertyValue* PropertyBlock::Find(int number) const {
   return nullptr;
 }
 
-PropertyLoad DecodePropertyBlock(ByteSpan block, UnitType type) {
-  PropertyLoad load;
+Decoded<PropertyBlock> DecodePropertyBlock(ByteSpan block, UnitType type) {
   PropertyBlock out;
   if (block.empty()) {
-    load.value = std::move(out);
-    return load;
+    return out;
   }
   const std::string_view table = PropertyTable(type);
   if (table.empty()) {
-    load.error = PropertyError::kUnknownType;
-    return load;
+    return DecodeFailure{DecodeError::kUnknownType, 0};
   }
   ByteReader r(block);
   {
@@ -61,19 +58,15 @@ PropertyLoad DecodePropertyBlock(ByteSpan block, UnitType type) {
         break;
     }
     if (!r.ok()) {
-      load.error = PropertyError::kTruncated;
-      load.offset = r.offset();
-      return load;
+      return FailureOf(r, DecodeError::kTruncated);
     }
     out.values.push_back(v);
   }
   if (!r.at_end()) {
-    load.error = PropertyError::kTrailingBytes;
-    load.offset = r.offset();
-    return load;
+    r.Fail();
+    return FailureOf(r, DecodeError::kTrailingBytes);
   }
-  load.value = std::move(out);
-  return load;
+  return out;
 }
 
 CustomForm ClassifyCustom(ByteSpan value) {

@@ -19,6 +19,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/decoded.h"
 #include "platform/unit_types.h"
 
 namespace kv {
@@ -45,16 +46,10 @@ struct PropertyBlock {
   const PropertyValue* Find(int number) const;
 };
 
-enum class PropertyError { kNone, kTruncated, kUnknownType, kTrailingBytes };
-
-struct PropertyLoad {
-  std::optional<PropertyBlock> value;
-  PropertyError error = PropertyError::kNone;
-  std::size_t offset = 0;  // from the block's first byte
-  explicit operator bool() const { return value.has_value(); }
-};
-
-[[nodiscard]] PropertyLoad DecodePropertyBlock(ByteSpan block, UnitType type);
+// Errors: kUnknownType (offset 0), kTruncated at the property that runs out or whose
+// count runs past the block, kTrailingBytes after the last property. Offsets count from
+// the block's first byte.
+Decoded<PropertyBlock> DecodePropertyBlock(ByteSpan block, UnitType type);
 
 // The forms a custom value can take, told apart by its bytes.
 enum class CustomForm { kEmpty, kInteger, kPackRecord, kPng, kJpeg, kOther };

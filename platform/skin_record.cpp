@@ -14,48 +14,62 @@ bool EndsWithDescriptor(ByteSpan entry) {
   return r.StartsWith(kEntryDescriptorTag);
 }
 
-// One SkinEntry's bytes (without its count).
-bool ReadEntry(ByteSpan bytes, SkinEntry* e) {
-  if (bytes.empty()) {
-    e->form = LookForm::kNone;
-    return true;
-  }
-  if (!EndsWithDescriptor(bytes)) {
-    e->form = LookForm::kBarePicture;
-    e->picture = bytes;
-    e->picture_hash = PictureHash(bytes);
-    return true;
-  }
-  const ByteSpan front = bytes.first(bytes.size() - kEntryDescriptorSize);
-  ByteReader d(bytes.subspan(front.size() + kEntryDescriptorTag.size()));
-  for (std::int32_t& v : e->descriptor.values) {
-    d.ReadI32(&v);
-  }
-  switch (e->descriptor.mode()) {
+// Does a descriptor's mode fit the bytes in front of it?
+bool ModeFits(std::int32_t mode, std::size_t front) {
+  switch (mode) {
     case look::kModePicture:
-      if (front.empty()) {
-        return false;
-      }
-      e->form = LookForm::kPicture;
-      e->picture = front;
-      e->picture_hash = PictureHash(front);
-      return true;
-    case look::kModePictureHash: {
-      ByteReader h(front);
-      if (front.size() != 4 || !h.ReadU32(&e->picture_hash)) {
-        return false;
-      }
-      e->form = LookForm::kPictureHash;
-      return true;
-    }
+      return front > 0;
+    case look::kModePictureHash:
+      return front == 4;
     case look::kModeColour2:
     case look::kModeColour3:
-      e->form = LookForm::kColour;
-      e->front = front;
       return true;
     default:
       return false;
   }
+}
+
+// One SkinEntry, `r` over its bytes (without its count). A mode that does not fit the
+// bytes in front of the descriptor fails at the mode.
+Decoded<SkinEntry> ReadEntry(ByteReader& r) {
+  SkinEntry e;
+  if (r.size() == 0) {
+    e.form = LookForm::kNone;
+    return e;
+  }
+  if (!EndsWithDescriptor(r.rest())) {
+    e.form = LookForm::kBarePicture;
+    e.picture = r.rest();
+    e.picture_hash = PictureHash(e.picture);
+    return e;
+  }
+  ByteReader front = r.Sub(r.size() - kEntryDescriptorSize);
+  r.Skip(kEntryDescriptorTag.size());
+  ByteReader mode = r;
+  std::int32_t m = 0;
+  if (mode.ReadI32(&m) && !ModeFits(m, front.size())) {
+    r.Fail();
+    return FailureOf(r, DecodeError::kBadEntry);
+  }
+  for (std::int32_t& v : e.descriptor.values) {
+    r.ReadI32(&v);
+  }
+  switch (e.descriptor.mode()) {
+    case look::kModePicture:
+      e.form = LookForm::kPicture;
+      e.picture = front.rest();
+      e.picture_hash = PictureHash(e.picture);
+      break;
+    case look::kModePictureHash:
+      e.form = LookForm::kPictureHash;
+      front.ReadU32(&e.picture_hash);
+      break;
+    default:
+      e.form = LookForm::kColour;
+      e.front = front.rest();
+      break;
+  }
+  return e;
 }
 
 void WriteEntry(ByteWriter& w, const SkinEntry& e) {
@@ -87,43 +101,33 @@ void WriteEntry(ByteWriter& w, const SkinEntry& e) {
 
 }  // namespace
 
-bool ReadSkinRecord(ByteReader& r, SkinRecord* out, SkinError* error) {
-  *error = SkinError::kNone;
-  std::int32_t kind = 0;
-  if (!ReadPackRecordHeader(r, &kind)) {
-    *error = SkinError::kNotSkin;
-    return false;
-  }
-  if (kind != kPackKindSkin) {
-    *error = SkinError::kNotSkin;
-    r.Fail();
-    return false;
+namespace {
+
+// One PackRecord of kind 5 from `r` (for records inside a longer value).
+Decoded<SkinRecord> ReadSkinRecord(ByteReader& r) {
+  if (!ReadPackRecordHeader(r, kPackKindSkin)) {
+    return FailureOf(r, DecodeError::kNotSkin);
   }
   SkinRecord s;
   r.ReadI32(&s.a);
   r.ReadI32(&s.b);
   r.ReadI32(&s.c);
-  r.ReadI32(&s.d);
-  if (!r.ok() || s.d < 0 || static_cast<std::uint32_t>(s.d) > r.remaining()) {
-    *error = SkinError::kTruncated;
-    r.Fail();
-    return false;
+  std::size_t d = 0;
+  if (!r.ReadCount(1, &d)) {
+    return FailureOf(r, DecodeError::kTruncated);
   }
-  ByteReader list = r.Sub(static_cast<std::size_t>(s.d));
-  while (list.ok() && !list.at_end()) {
-    ByteSpan bytes;
-    SkinEntry e;
-    if (!list.ReadCounted(&bytes)) {
-      *error = SkinError::kTruncated;
-      r.Fail();
-      return false;
+  s.d = static_cast<std::int32_t>(d);
+  ByteReader list = r.Sub(d);
+  while (!list.at_end()) {
+    ByteReader bytes = list.SubCounted();
+    if (!bytes.ok()) {
+      return FailureOf(bytes, DecodeError::kTruncated);
     }
-    if (!ReadEntry(bytes, &e)) {
-      *error = SkinError::kBadEntry;
-      r.Fail();
-      return false;
+    Decoded<SkinEntry> e = ReadEntry(bytes);
+    if (!e) {
+      return e.failure();
     }
-    s.entries.push_back(e);
+    s.entries.push_back(*e);
   }
   r.ReadI32(&s.t1);
   r.ReadI32(&s.t2);
@@ -134,51 +138,44 @@ bool ReadSkinRecord(ByteReader& r, SkinRecord* out, SkinError* error) {
   r.ReadCounted(&s.identifier);
   r.ReadCounted(&s.extra);
   if (!r.ok()) {
-    *error = SkinError::kTruncated;
-    return false;
+    return FailureOf(r, DecodeError::kTruncated);
   }
-  *out = std::move(s);
-  return true;
+  return s;
 }
 
-namespace {
-
-// Reads the records back to back; the bytes must end exactly after the last one.
-bool ReadRecordsExactly(ByteSpan bytes, std::span<SkinRecord> records, SkinError* error,
-                        std::size_t* offset) {
+// The records back to back; the bytes must end exactly after the last one.
+Decoded<bool> ReadRecordsExactly(ByteSpan bytes, std::span<SkinRecord> records) {
   ByteReader r(bytes);
   for (SkinRecord& s : records) {
-    if (!ReadSkinRecord(r, &s, error)) {
-      *offset = r.offset();
-      return false;
+    Decoded<SkinRecord> one = ReadSkinRecord(r);
+    if (!one) {
+      return one.failure();
     }
+    s = std::move(*one);
   }
   if (!r.at_end()) {
-    *error = SkinError::kTrailingBytes;
-    *offset = r.offset();
-    return false;
+    r.Fail();
+    return FailureOf(r, DecodeError::kTrailingBytes);
   }
   return true;
 }
 
 }  // namespace
 
-SkinLoad DecodeSkinRecord(ByteSpan pack_record) {
-  SkinLoad load;
+Decoded<SkinRecord> DecodeSkinRecord(ByteSpan pack_record) {
   SkinRecord s;
-  if (ReadRecordsExactly(pack_record, std::span<SkinRecord>(&s, 1), &load.error, &load.offset)) {
-    load.value = std::move(s);
+  if (Decoded<bool> read = ReadRecordsExactly(pack_record, std::span<SkinRecord>(&s, 1)); !read) {
+    return read.failure();
   }
-  return load;
+  return s;
 }
 
-CaptionSkinsLoad DecodeCaptionButtonSkins(ByteSpan value) {
-  CaptionSkinsLoad load;
+Decoded<CaptionButtonSkins> DecodeCaptionButtonSkins(ByteSpan value) {
   CaptionButtonSkins skins;
-  if (ReadRecordsExactly(value, skins.records, &load.error, &load.offset)) {
-    load.value = std::move(skins);
+  if (Decoded<bool> read = ReadRecordsExactly(value, skins.records); !read) {
+    return read.failure();
   }
-  return load;
+  return skins;
 }
 
 std::optional<std::int32_t> CaptionButtonCode(const SkinRecord& record) {

@@ -24,6 +24,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/decoded.h"
 
 namespace kv {
 
@@ -82,24 +83,12 @@ struct CaptionButtonSkins {
   std::array<SkinRecord, 3> records;
 };
 
-enum class SkinError { kNone, kTruncated, kNotSkin, kBadEntry, kTrailingBytes };
-
-template <typename T>
-struct SkinLoadOf {
-  std::optional<T> value;
-  SkinError error = SkinError::kNone;
-  std::size_t offset = 0;
-  explicit operator bool() const { return value.has_value(); }
-};
-using SkinLoad = SkinLoadOf<SkinRecord>;
-using CaptionSkinsLoad = SkinLoadOf<CaptionButtonSkins>;
-
 // A whole PackRecord of kind 5 (a custom value's bytes), ending exactly at its end.
-[[nodiscard]] SkinLoad DecodeSkinRecord(ByteSpan pack_record);
+// Errors: kNotSkin (no magic, or another kind), kTruncated, kBadEntry (at the entry's
+// mode), kTrailingBytes.
+Decoded<SkinRecord> DecodeSkinRecord(ByteSpan pack_record);
 // Three PackRecords of kind 5 back to back, ending exactly after the third.
-[[nodiscard]] CaptionSkinsLoad DecodeCaptionButtonSkins(ByteSpan value);
-// Reads one PackRecord of kind 5 from `r` (for records inside a longer value).
-[[nodiscard]] bool ReadSkinRecord(ByteReader& r, SkinRecord* out, SkinError* error);
+Decoded<CaptionButtonSkins> DecodeCaptionButtonSkins(ByteSpan value);
 
 // The button code of a caption-button record (the last int32 of 12 extra bytes).
 std::optional<std::int32_t> CaptionButtonCode(const SkinRecord& record);

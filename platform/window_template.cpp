@@ -4,152 +4,137 @@
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/decoded.h"
 
 namespace kv {
 namespace {
 
 std::string ToString(ByteSpan b) { return std::string(b.begin(), b.end()); }
 
-// One item's bytes (after its length field). False when a field runs past the item.
-bool ReadItem(ByteReader& r, std::uint32_t id, UnitRecord* u) {
-  u->id = id;
-  u->is_menu = IsMenuItemId(id);
-  r.ReadU32(&u->type_word);
-  r.ReadU32(&u->binding_source);
+// One item, `r` over its bytes (after its length field). kBadItem where reading stopped
+// when a field runs past the item or a count does not fit in it.
+Decoded<UnitRecord> ReadItem(ByteReader& r, std::uint32_t id) {
+  UnitRecord u;
+  u.id = id;
+  u.is_menu = IsMenuItemId(id);
+  r.ReadU32(&u.type_word);
+  r.ReadU32(&u.binding_source);
   ByteSpan head;
-  if (r.ReadBytes(u->reserved_head.size(), &head)) {
-    std::copy(head.begin(), head.end(), u->reserved_head.begin());
+  if (r.ReadBytes(u.reserved_head.size(), &head)) {
+    std::copy(head.begin(), head.end(), u.reserved_head.begin());
   }
   ByteSpan name, comment;
   r.ReadText(&name);
   r.ReadText(&comment);
   if (!r.ok()) {
-    return false;
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->name = ToString(name);
-  u->comment = ToString(comment);
-  u->name_end = static_cast<std::uint32_t>(r.position());
+  u.name = ToString(name);
+  u.comment = ToString(comment);
+  u.name_end = static_cast<std::uint32_t>(r.position());
 
-  if (u->is_menu) {
+  if (u.is_menu) {
     std::uint32_t flags = 0;
     ByteSpan caption;
     std::int32_t ref = -1;
-    r.ReadU32(&u->menu_word1);
-    r.ReadU32(&u->menu_word2);
+    r.ReadU32(&u.menu_word1);
+    r.ReadU32(&u.menu_word2);
     r.ReadU32(&flags);
     r.ReadText(&caption);
     r.ReadI32(&ref);
     if (!r.ok()) {
-      return false;
+      return FailureOf(r, DecodeError::kBadItem);
     }
-    u->flags = flags;
-    u->caption = ToString(caption);
-    u->bindings.push_back({0, ref});
-    return true;
+    u.flags = flags;
+    u.caption = ToString(caption);
+    u.bindings.push_back({0, ref});
+    return u;
   }
 
-  std::int32_t k = 0;
-  r.ReadU32(&u->object_slot);
-  r.ReadI32(&u->left);
-  r.ReadI32(&u->top);
-  r.ReadI32(&u->width);
-  r.ReadI32(&u->height);
-  r.ReadU32(&u->cursor_slot);
-  r.ReadU32(&u->parent);
-  r.ReadI32(&k);
-  if (!r.ok() || k < 0 || static_cast<std::uint32_t>(k) > r.remaining() / 4) {
-    return false;
+  std::size_t k = 0;
+  r.ReadU32(&u.object_slot);
+  r.ReadI32(&u.left);
+  r.ReadI32(&u.top);
+  r.ReadI32(&u.width);
+  r.ReadI32(&u.height);
+  r.ReadU32(&u.cursor_slot);
+  r.ReadU32(&u.parent);
+  if (!r.ReadCount(4, &k)) {
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->children.resize(static_cast<std::size_t>(k));
-  for (std::uint32_t& child : u->children) {
+  u.children.resize(k);
+  for (std::uint32_t& child : u.children) {
     r.ReadU32(&child);
   }
   ByteSpan cursor, tag;
   r.ReadCounted(&cursor);
   r.ReadText(&tag);
-  r.ReadU32(&u->reserved_after_tag);
-  r.ReadU32(&u->flags);
-  r.ReadI32(&u->tab_order);
-  std::int32_t m = 0;
-  r.ReadI32(&m);
-  if (!r.ok() || m < 0 || static_cast<std::uint32_t>(m) > r.remaining() / 8) {
-    return false;
+  r.ReadU32(&u.reserved_after_tag);
+  r.ReadU32(&u.flags);
+  r.ReadI32(&u.tab_order);
+  std::size_t m = 0;
+  if (!r.ReadCount(8, &m)) {
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  u->cursor.assign(cursor.begin(), cursor.end());
-  u->tag = ToString(tag);
-  u->bindings.resize(static_cast<std::size_t>(m));
-  for (EventBinding& b : u->bindings) {
+  u.cursor.assign(cursor.begin(), cursor.end());
+  u.tag = ToString(tag);
+  u.bindings.resize(m);
+  for (EventBinding& b : u.bindings) {
     r.ReadI32(&b.event);
     r.ReadI32(&b.routine_ref);
   }
   ByteSpan tail;
-  if (!r.ReadBytes(u->reserved_tail.size(), &tail)) {
-    return false;
+  if (!r.ReadBytes(u.reserved_tail.size(), &tail)) {
+    return FailureOf(r, DecodeError::kBadItem);
   }
-  std::copy(tail.begin(), tail.end(), u->reserved_tail.begin());
-  u->property_data = r.rest();
-  return true;
+  std::copy(tail.begin(), tail.end(), u.reserved_tail.begin());
+  u.property_data = r.rest();
+  return u;
 }
 
-TemplateLoad Fail(TemplateError error, std::size_t offset) {
-  TemplateLoad load;
-  load.error = error;
-  load.offset = offset;
-  return load;
+// A length or count of the top level that failed: missing is kTruncated, past its data
+// kBadLength.
+DecodeFailure TopLevelFailure(const ByteReader& r) {
+  return FailureOf(r, r.failure() == ReadFailure::kOutOfBytes ? DecodeError::kTruncated
+                                                                : DecodeError::kBadLength);
 }
 
-// The int32 length of a counted field. A missing length is `missing`; a negative one, or
-// one running past the data that holds it, is kBadLength.
-TemplateError ReadFieldLength(ByteReader& r, TemplateError missing, std::size_t* n) {
-  std::int32_t length = 0;
-  if (!r.ReadI32(&length)) {
-    return missing;
-  }
-  if (length < 0 || static_cast<std::uint32_t>(length) > r.remaining()) {
-    return TemplateError::kBadLength;
-  }
-  *n = static_cast<std::size_t>(length);
-  return TemplateError::kNone;
-}
-
-// Reads one window's ItemBlock into `w`.
-TemplateLoad ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord* w) {
-  const std::size_t start = block.offset();
+// Reads one window's ItemBlock into `w`; `block` is over the ItemBlock's bytes.
+Decoded<bool> ReadItemBlock(ByteReader block, std::uint32_t count, WindowRecord* w) {
   if (count > block.remaining() / 8) {
-    return Fail(TemplateError::kBadLength, start);
+    block.Fail();  // the two tables do not fit
+    return FailureOf(block, DecodeError::kBadLength);
   }
-  const std::size_t tables = 8 * static_cast<std::size_t>(count);
+  ByteReader ids = block.Sub(4 * static_cast<std::size_t>(count));
+  ByteReader offsets = block.Sub(4 * static_cast<std::size_t>(count));
+  const ByteReader items = block.Sub(block.remaining());
   w->item_ids.resize(count);
-  std::vector<std::uint32_t> offsets(count);
-  for (std::uint32_t& id : w->item_ids) {
-    block.ReadU32(&id);
-  }
-  for (std::uint32_t& off : offsets) {
-    block.ReadU32(&off);
-  }
-  const ByteSpan items = block.rest();
   w->items.resize(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::size_t at = start + tables + offsets[i];
-    if (offsets[i] > items.size()) {
-      return Fail(TemplateError::kBadLength, start + 4 * (count + i));
+    ids.ReadU32(&w->item_ids[i]);
+    std::int32_t offset = 0;
+    const auto within = [&items](std::int32_t v) {
+      return static_cast<std::uint32_t>(v) <= items.size();
+    };
+    if (!offsets.ReadI32If(within, &offset)) {
+      return FailureOf(offsets, DecodeError::kBadLength);
     }
-    ByteReader r(items.subspan(offsets[i]), at);
-    std::size_t length = 0;
-    if (ReadFieldLength(r, TemplateError::kBadLength, &length) != TemplateError::kNone) {
-      return Fail(TemplateError::kBadLength, at);
+    ByteReader at = items;
+    at.Skip(offset);
+    ByteReader item = at.SubCounted();
+    if (!item.ok()) {
+      return FailureOf(item, DecodeError::kBadLength);
     }
-    ByteReader item = r.Sub(length);
+    Decoded<UnitRecord> read = ReadItem(item, w->item_ids[i]);
+    if (!read) {
+      return read.failure();
+    }
     UnitRecord& u = w->items[i];
-    if (!ReadItem(item, w->item_ids[i], &u)) {
-      return Fail(TemplateError::kBadItem, item.ok() ? item.offset() : at);
-    }
-    u.item_offset = offsets[i];
-    u.item_length = static_cast<std::uint32_t>(length);
+    u = std::move(*read);
+    u.item_offset = static_cast<std::uint32_t>(offset);
+    u.item_length = static_cast<std::uint32_t>(item.size());
   }
-  TemplateLoad ok;
-  ok.value.emplace();
-  return ok;
+  return true;
 }
 
 void WriteItem(ByteWriter& w, const UnitRecord& u) {
@@ -193,7 +178,7 @@ void WriteItem(ByteWriter& w, const UnitRecord& u) {
 
 }  // namespace
 
-const WindowRecord* WindowTemplate::FindWindow(WindowId id) const {
+const WindowRecord* WindowTemplate::FindWindowRecord(WindowId id) const {
   for (const WindowRecord& w : windows) {
     if (w.id == id) {
       return &w;
@@ -203,7 +188,7 @@ const WindowRecord* WindowTemplate::FindWindow(WindowId id) const {
 }
 
 const UnitRecord* WindowTemplate::FindItem(WindowId window, std::uint32_t item) const {
-  const WindowRecord* w = FindWindow(window);
+  const WindowRecord* w = FindWindowRecord(window);
   if (w == nullptr || w->items.empty()) {
     return nullptr;
   }
@@ -227,68 +212,54 @@ std::int32_t BindingFor(const UnitRecord& item, std::int32_t event) {
   return -1;
 }
 
-TemplateLoad LoadWindowTemplate(ByteSpan segment) {
+Decoded<WindowTemplate> LoadWindowTemplate(ByteSpan segment) {
   ByteReader r(segment);
-  std::size_t key_bytes = 0;
-  if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &key_bytes);
-      e != TemplateError::kNone) {
-    return Fail(e, 0);
+  // The key block: counted bytes of whole keys, 8 bytes per window.
+  std::int32_t key_bytes = 0;
+  const auto whole_keys = [&r](std::int32_t n) {
+    return n >= 0 && n % 8 == 0 && static_cast<std::uint32_t>(n) <= r.remaining();
+  };
+  if (!r.ReadI32If(whole_keys, &key_bytes)) {
+    return TopLevelFailure(r);
   }
-  if (key_bytes % 8 != 0) {
-    return Fail(TemplateError::kBadLength, 0);
-  }
-  const std::size_t count = key_bytes / 8;
+  ByteReader keys = r.Sub(static_cast<std::size_t>(key_bytes));
+  const std::size_t count = keys.size() / 8;
   WindowTemplate t;
   t.windows.resize(count);
   for (WindowRecord& w : t.windows) {
-    r.ReadU32(&w.id);
+    keys.ReadU32(&w.id);
   }
   for (WindowRecord& w : t.windows) {
-    r.ReadU32(&w.slot);
+    keys.ReadU32(&w.slot);
   }
   for (WindowRecord& w : t.windows) {
-    const std::size_t at = r.offset();
     ByteSpan text1, text2;
     std::int32_t item_count = 0;
-    if (!r.ReadU32(&w.word_a) || !r.ReadU32(&w.word_b)) {
-      return Fail(TemplateError::kTruncated, at);
-    }
-    for (ByteSpan* text : {&text1, &text2}) {
-      const std::size_t text_at = r.offset();
-      std::size_t n = 0;
-      if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &n);
-          e != TemplateError::kNone) {
-        return Fail(e, text_at);
-      }
-      r.ReadBytes(n, text);
+    r.ReadU32(&w.word_a);
+    r.ReadU32(&w.word_b);
+    r.ReadCounted(&text1);
+    r.ReadCounted(&text2);
+    // The item count is checked against the ItemBlock, once that is read.
+    r.ReadI32If([](std::int32_t n) { return n >= 0; }, &item_count);
+    if (!r.ok()) {
+      return TopLevelFailure(r);
     }
     w.text1 = ToString(text1);
     w.text2 = ToString(text2);
-    const std::size_t count_at = r.offset();
-    if (!r.ReadI32(&item_count)) {
-      return Fail(TemplateError::kTruncated, count_at);
-    }
-    if (item_count < 0) {
-      return Fail(TemplateError::kBadLength, count_at);
-    }
     w.item_count = static_cast<std::uint32_t>(item_count);
-    const std::size_t block_at = r.offset();
-    std::size_t block_bytes = 0;
-    if (const TemplateError e = ReadFieldLength(r, TemplateError::kTruncated, &block_bytes);
-        e != TemplateError::kNone) {
-      return Fail(e, block_at);
+    ByteReader block = r.SubCounted();
+    if (!block.ok()) {
+      return TopLevelFailure(block);
     }
-    TemplateLoad items = ReadItemBlock(r.Sub(block_bytes), w.item_count, &w);
-    if (!items) {
-      return items;
+    if (Decoded<bool> items = ReadItemBlock(block, w.item_count, &w); !items) {
+      return items.failure();
     }
   }
   if (!r.at_end()) {
-    return Fail(TemplateError::kBadLength, r.offset());
+    r.Fail();
+    return FailureOf(r, DecodeError::kBadLength);
   }
-  TemplateLoad load;
-  load.value = std::move(t);
-  return load;
+  return t;
 }
 
 std::vector<std::uint8_t> WriteWindowTemplate(const WindowTemplate& tmpl) {

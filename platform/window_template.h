@@ -3,19 +3,19 @@
 // the top level or of an ItemBlock that runs past its data fails the whole load.
 // Decoded values refer into the segment (spans); the segment outlives the template.
 //
-// Added for the runtime and the tools (the earlier names stay as they were): each item
-// keeps its place in the ItemBlock and every stored word, so WriteWindowTemplate gives
-// back the same bytes; menu items (identifiers 0x26xxxxxx) are read too; FindWindow /
-// LoadWindowTemplate, FindItem, property_data and BindingFor are what the runtime uses.
+// Each item keeps its place in the ItemBlock and every stored word, so WriteWindowTemplate
+// gives back the same bytes; menu items (identifiers 0x26xxxxxx) are read too;
+// LoadWindowTemplate, FindWindowRecord, FindItem, property_data and BindingFor are what the
+// runtime uses.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/decoded.h"
 #include "platform/runtime.h"
 
 namespace kv {
@@ -78,24 +78,17 @@ struct WindowRecord {
 struct WindowTemplate {
   std::vector<WindowRecord> windows;
 
-  const WindowRecord* FindWindow(WindowId id) const;
+  // The record of the window `id`; null when the template holds none.
+  const WindowRecord* FindWindowRecord(WindowId id) const;
   // Item 0 or the window item's identifier: the window's own item.
   const UnitRecord* FindItem(WindowId window, std::uint32_t item) const;
 };
 
-// kTruncated: a top-level field runs out; kBadLength: a count or length runs past its data
-// (or bytes are left after the last window); kBadItem: an item's own fields run past it.
-enum class TemplateError { kNone, kTruncated, kBadLength, kBadItem };
-
-struct TemplateLoad {
-  std::optional<WindowTemplate> value;
-  TemplateError error = TemplateError::kNone;
-  std::size_t offset = 0;  // byte offset where reading failed
-  explicit operator bool() const { return value.has_value(); }
-};
-
 // Reads the segment; fails as a whole on any top-level or ItemBlock length past its data.
-[[nodiscard]] TemplateLoad LoadWindowTemplate(ByteSpan segment);
+// Errors, at the offset in the segment where reading stopped: kTruncated (a top-level field
+// runs out), kBadLength (a count or length runs past its data, or bytes are left after the
+// last window), kBadItem (an item's own fields run past it).
+Decoded<WindowTemplate> LoadWindowTemplate(ByteSpan segment);
 
 // The routine reference of the first binding of `event`; -1 when none matches.
 std::int32_t BindingFor(const UnitRecord& item, std::int32_t event);

@@ -11,7 +11,7 @@ packages=(
   wine wine32:i386
   xvfb xdotool imagemagick x11-apps
   fonts-wqy-microhei
-  clang
+  clang libclang-rt-dev  # the fuzz target: clang, its libFuzzer and sanitizer run times
   nsis
   file python3
   locales

@@ -10,9 +10,6 @@
 #include "platform/win32/runtime_error.h"
 #include "platform/win32/runtime_state.h"
 
-// windows.h maps FindWindow to FindWindowA; the template's FindWindow is meant here.
-#undef FindWindow
-
 namespace kv {
 namespace {
 
@@ -134,7 +131,7 @@ void DispatchEvent(WindowId window, std::uint32_t item, std::int32_t event) {
   if (!state.window_template) {
     RaiseRuntimeError(0, kErrEventWindow);
   }
-  const WindowRecord* record = state.window_template->FindWindow(window);
+  const WindowRecord* record = state.window_template->FindWindowRecord(window);
   if (record == nullptr) {
     RaiseRuntimeError(0, kErrEventWindow);
   }

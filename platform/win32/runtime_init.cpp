@@ -98,11 +98,11 @@ void RuntimeInit() {
   if (header.template_length == 0) {
     state.window_template = WindowTemplate{};
   } else {
-    TemplateLoad load = LoadWindowTemplate(TemplateSegment(header));
+    Decoded<WindowTemplate> load = LoadWindowTemplate(TemplateSegment(header));
     if (!load) {
       RaiseRuntimeError(0, kErrTemplateSegment);
     }
-    state.window_template = std::move(*load.value);
+    state.window_template = std::move(*load);
   }
   ResolveBindings(state);
 }

@@ -5,15 +5,12 @@
 #include "platform/win32/runtime_error.h"
 #include "platform/win32/runtime_state.h"
 
-// windows.h maps FindWindow to FindWindowA; the template's FindWindow is meant here.
-#undef FindWindow
-
 namespace kv {
 
 void LoadStartupWindow(WindowId id) {
   RuntimeState& state = TheRuntimeState();
   const WindowRecord* record =
-      state.window_template ? state.window_template->FindWindow(id) : nullptr;
+      state.window_template ? state.window_template->FindWindowRecord(id) : nullptr;
   if (record == nullptr) {
     RaiseRuntimeError(0, kErrStartupWindow);
   }

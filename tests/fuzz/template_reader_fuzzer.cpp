@@ -10,19 +10,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const kv::ByteSpan bytes(data, size);
-  const kv::TemplateLoad load = kv::LoadWindowTemplate(bytes);
+  const kv::Decoded<kv::WindowTemplate> load = kv::LoadWindowTemplate(bytes);
   if (!load) {
     return 0;
   }
-  for (const kv::WindowRecord& w : load.value->windows) {
+  for (const kv::WindowRecord& w : load->windows) {
     for (const kv::UnitRecord& u : w.items) {
       (void)kv::BindingFor(u, 0);
-      const kv::PropertyLoad block =
+      const kv::Decoded<kv::PropertyBlock> block =
           kv::DecodePropertyBlock(u.property_data, kv::UnitTypeFromWord(u.type_word));
       if (!block) {
         continue;
       }
-      for (const kv::PropertyValue& v : block.value->values) {
+      for (const kv::PropertyValue& v : block->values) {
         if (kv::ClassifyCustom(v.bytes) == kv::CustomForm::kPackRecord) {
           (void)kv::DecodeFontRecord(v.bytes);
           (void)kv::DecodeSkinRecord(v.bytes);
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
       }
     }
-    (void)kv::WriteWindowTemplate(*load.value);
+    (void)kv::WriteWindowTemplate(*load);
   }
   return 0;
 }

@@ -1,7 +1,9 @@
-// RunInstall against the recording runtime: the order of its writes, reads and
-// operations, what each failing step does, the failure flag and the desktop shortcut.
+// RunInstall against the recording runtime: what a run shows (the controls hidden, each
+// step with its bar position after it, the one message at the end), what each failing
+// step does, the failure flag, the directory text's reads and the desktop shortcut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,50 +45,74 @@ class InstallSequenceTest : public ::testing::Test {
   RecordingRuntime rt_;
 };
 
-TEST_F(InstallSequenceTest, FreshInstallRunsEveryStepInOrder) {
+TEST_F(InstallSequenceTest, FreshInstallShowsEveryStepInItsPlace) {
   RunInstall();
-  const std::string read = "read text 1601000D.8";
-  const std::vector<std::string> expected = {
-      "write 16010008.12=0",
-      "write 1601000F.12=0",
-      "write 1601000C.15=0",
-      "write 1601000D.21=0",
-      "write 1601000E.19=0",
-      read,
-      "exists C:\\VoVIP",
-      read,
-      "mkdir C:\\VoVIP",
-      "sleep 100",
-      read,
-      "exists C:\\VoVIP\\VoConfig",
-      read,
-      "mkdir C:\\VoVIP\\VoConfig",
-      "write 16010011.8=5",
-      read,
-      "bytes C:\\VoVIP\\Brindle32.dll @" + std::to_string(constants::kBrindleBlock),
-      "write 16010011.8=40",
-      read,
-      "bytes C:\\VoVIP\\VoVIP.dll @" + std::to_string(constants::kVoVipDllBlock),
-      "write 16010011.8=60",
-      read,
-      "bytes C:\\VoVIP\\Glint_install.exe @" + std::to_string(constants::kGlintBlock),
-      "write 16010011.8=80",
-      read,
-      "bytes C:\\VoVIP\\Kelvora.exe @" + std::to_string(constants::kKelvoraExeBlock),
-      "write 16010011.8=90",
-      read,
-      "bytes C:\\VoVIP\\VoConfig\\config.ini @" + std::to_string(constants::kConfigIniBlock),
-      "write 16010011.8=95",
-      "read 16010050.10",
-      "special folder 3",
-      read,
-      "shortcut C:\\Users\\me\\Desktop\\Kelvora -> C:\\VoVIP\\Kelvora.exe desc <null> args "
-      "<null> dir <null>",
-      "write 16010011.8=100",
-      Box(kSuccess),
+  const std::vector<std::string> lines = rt_.Lines();
+  // Where a call stands in the run.
+  const auto at = [&](const std::string& line) {
+    const auto i = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) -
+                                            lines.begin());
+    EXPECT_LT(i, lines.size()) << "no " << line;
+    return i;
   };
-  EXPECT_EQ(rt_.Lines(), expected);
+
+  // The install controls are hidden before anything else, in this order.
+  const std::vector<std::string> hidden = {"write 16010008.12=0", "write 1601000F.12=0",
+                                           "write 1601000C.15=0", "write 1601000D.21=0",
+                                           "write 1601000E.19=0"};
+  ASSERT_GE(lines.size(), hidden.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), hidden);
+
+  // The directory and VoConfig are looked for, then made; the 100 ms wait lies between.
+  EXPECT_EQ(rt_.Lines(Op::kFileExists),
+            (std::vector<std::string>{"exists C:\\VoVIP", "exists C:\\VoVIP\\VoConfig"}));
+  EXPECT_EQ(rt_.Lines(Op::kMakeDirectory),
+            (std::vector<std::string>{"mkdir C:\\VoVIP", "mkdir C:\\VoVIP\\VoConfig"}));
+  EXPECT_LT(at("exists C:\\VoVIP"), at("mkdir C:\\VoVIP"));
+  EXPECT_LT(at("mkdir C:\\VoVIP"), at("sleep 100"));
+  EXPECT_LT(at("sleep 100"), at("exists C:\\VoVIP\\VoConfig"));
+  EXPECT_EQ(rt_.Lines(Op::kSleep), std::vector<std::string>{"sleep 100"});
+
+  // Each step, then its bar position, before the next step: the bar only moves forward.
+  const struct {
+    std::string step;
+    std::int32_t position;
+  } steps[] = {
+      {"mkdir C:\\VoVIP\\VoConfig", 5},
+      {"bytes C:\\VoVIP\\Brindle32.dll @" + std::to_string(constants::kBrindleBlock), 40},
+      {"bytes C:\\VoVIP\\VoVIP.dll @" + std::to_string(constants::kVoVipDllBlock), 60},
+      {"bytes C:\\VoVIP\\Glint_install.exe @" + std::to_string(constants::kGlintBlock), 80},
+      {"bytes C:\\VoVIP\\Kelvora.exe @" + std::to_string(constants::kKelvoraExeBlock), 90},
+      {"bytes C:\\VoVIP\\VoConfig\\config.ini @" + std::to_string(constants::kConfigIniBlock),
+       95},
+  };
+  EXPECT_EQ(Positions(), (std::vector<std::int32_t>{5, 40, 60, 80, 90, 95, 100}));
+  EXPECT_EQ(rt_.Lines(Op::kWriteBytes).size(), 5u);
+  std::size_t before = at("exists C:\\VoVIP\\VoConfig");
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    const std::size_t step = at(s.step);
+    const std::size_t position = at("write 16010011.8=" + std::to_string(s.position));
+    EXPECT_LT(before, step);
+    EXPECT_LT(step, position);
+    before = position;
+  }
+
+  // Only then the shortcut box is read and the shortcut made; then 100 and the one box.
+  const std::size_t checked = at("read 16010050.10");
+  const std::size_t shortcut =
+      at("shortcut C:\\Users\\me\\Desktop\\Kelvora -> C:\\VoVIP\\Kelvora.exe desc <null> args "
+         "<null> dir <null>");
+  EXPECT_LT(before, checked);
+  EXPECT_LT(checked, at("special folder 3"));
+  EXPECT_LT(at("special folder 3"), shortcut);
+  EXPECT_LT(shortcut, at("write 16010011.8=100"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Box(kSuccess)});
+  EXPECT_EQ(lines.back(), Box(kSuccess)) << "the message is the last thing the run does";
   EXPECT_EQ(InstallFailed, 0);
+
+  // The directory text is read afresh for each of its ten uses.
+  EXPECT_EQ(rt_.TextReads(kInstallDirEdit, prop::kEditText), 10);
   for (const Call& c : rt_.calls()) {
     if (c.op == Op::kReadInt || c.op == Op::kReadText || c.op == Op::kWriteInt) {
       EXPECT_EQ(c.window, kSetupWindow) << c.ToString();

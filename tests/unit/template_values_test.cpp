@@ -14,6 +14,7 @@
 #include "platform/property_block.h"
 #include "platform/skin_record.h"
 #include "platform/window_template.h"
+#include "tests/unit/support/exact_copy.h"
 
 namespace kv {
 namespace {
@@ -37,27 +38,29 @@ class TemplateValuesTest : public testing::Test {
   void SetUp() override {
     std::ifstream in(KV_WINDOW_TEMPLATE_BIN_PATH, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    load_ = LoadWindowTemplate(bytes_);
-    ASSERT_TRUE(load_);
+    Decoded<WindowTemplate> load = LoadWindowTemplate(bytes_);
+    ASSERT_TRUE(load);
+    template_ = std::move(*load);
   }
   // The decoded value of property `number` of `unit`.
   PropertyValue Prop(UnitId unit, int number) {
-    const UnitRecord* u = load_.value->FindItem(kSetupWindow, unit);
+    const UnitRecord* u = template_.FindItem(kSetupWindow, unit);
     EXPECT_NE(u, nullptr);
-    const PropertyLoad block = DecodePropertyBlock(u->property_data, UnitTypeFromWord(u->type_word));
+    const Decoded<PropertyBlock> block =
+        DecodePropertyBlock(u->property_data, UnitTypeFromWord(u->type_word));
     EXPECT_TRUE(block);
-    const PropertyValue* v = block.value->Find(number);
+    const PropertyValue* v = block->Find(number);
     EXPECT_NE(v, nullptr);
     return v ? *v : PropertyValue{};
   }
   SkinRecord Skin(UnitId unit, int number) {
-    const SkinLoad s = DecodeSkinRecord(Prop(unit, number).bytes);
+    const Decoded<SkinRecord> s = DecodeSkinRecord(Prop(unit, number).bytes);
     EXPECT_TRUE(s);
-    return s ? *s.value : SkinRecord{};
+    return s ? *s : SkinRecord{};
   }
 
   std::vector<std::uint8_t> bytes_;
-  TemplateLoad load_;
+  WindowTemplate template_;
 };
 
 TEST_F(TemplateValuesTest, Texts) {
@@ -108,23 +111,23 @@ TEST_F(TemplateValuesTest, Fonts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.unit);
-    const FontLoad f = DecodeFontRecord(Prop(c.unit, c.number).bytes);
+    const Decoded<FontRecord> f = DecodeFontRecord(Prop(c.unit, c.number).bytes);
     ASSERT_TRUE(f);
     if (c.face) {
-      EXPECT_FALSE(f.value->face_is_utf16);
-      EXPECT_EQ(f.value->face_cp936, Cp936(c.face));
+      EXPECT_FALSE(f->face_is_utf16);
+      EXPECT_EQ(f->face_cp936, Cp936(c.face));
     } else {
-      EXPECT_EQ(f.value->stored_face, "&#UnicodeEX;&#23435;&#20307;");
-      EXPECT_TRUE(f.value->face_is_utf16);
-      EXPECT_EQ(f.value->face_utf16, u"宋体");
+      EXPECT_EQ(f->stored_face, "&#UnicodeEX;&#23435;&#20307;");
+      EXPECT_TRUE(f->face_is_utf16);
+      EXPECT_EQ(f->face_utf16, u"宋体");
     }
-    EXPECT_EQ(f.value->size, c.size);
-    EXPECT_EQ(f.value->style, c.style);
-    EXPECT_EQ(f.value->alpha, 254);
-    EXPECT_EQ(f.value->rendering, c.rendering);
-    EXPECT_EQ(f.value->effect_parameter, c.effect);
-    EXPECT_EQ(f.value->effect_colour, c.effect_colour);
-    EXPECT_EQ(f.value->effect_alpha, c.effect_alpha);
+    EXPECT_EQ(f->size, c.size);
+    EXPECT_EQ(f->style, c.style);
+    EXPECT_EQ(f->alpha, 254);
+    EXPECT_EQ(f->rendering, c.rendering);
+    EXPECT_EQ(f->effect_parameter, c.effect);
+    EXPECT_EQ(f->effect_colour, c.effect_colour);
+    EXPECT_EQ(f->effect_alpha, c.effect_alpha);
   }
   // No font stored: the pack's default.
   EXPECT_TRUE(Prop(kBrowseButton, 17).bytes.empty());
@@ -268,7 +271,7 @@ TEST_F(TemplateValuesTest, PanelLooksNameFramesByHashOnly) {
 }
 
 TEST_F(TemplateValuesTest, CaptionButtonRecords) {
-  const CaptionSkinsLoad caps = DecodeCaptionButtonSkins(Prop(kWindowSkin, 14).bytes);
+  const Decoded<CaptionButtonSkins> caps = DecodeCaptionButtonSkins(Prop(kWindowSkin, 14).bytes);
   ASSERT_TRUE(caps);
   static const struct {
     std::int32_t code;
@@ -278,7 +281,7 @@ TEST_F(TemplateValuesTest, CaptionButtonRecords) {
   std::size_t pictures = 0;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(cases[i].code);
-    const SkinRecord& s = caps.value->records[i];
+    const SkinRecord& s = caps->records[i];
     EXPECT_EQ(CaptionButtonCode(s), cases[i].code);
     EXPECT_EQ(Forms(s), cases[i].forms);
     EXPECT_EQ(Str(s.type_name), Cp936("控制按钮"));
@@ -291,7 +294,7 @@ TEST_F(TemplateValuesTest, CaptionButtonRecords) {
   }
   EXPECT_EQ(pictures, 12u);
   EXPECT_EQ(hashes.size(), 12u) << "the three records share no picture";
-  const SkinRecord& max = caps.value->records[1];
+  const SkinRecord& max = caps->records[1];
   EXPECT_EQ(max.entries[7].picture_hash, max.entries[4].picture_hash);
   EXPECT_EQ(max.entries[3].picture_hash, max.entries[0].picture_hash);
 }
@@ -315,42 +318,46 @@ TEST(FontRecordTest, Normalises) {
     SCOPED_TRACE(c.face);
     const std::vector<std::uint8_t> bytes =
         EncodeFontRecord(MakeFontRecord(c.face, {c.size, 0, c.alpha, 4, 0, 0, 185}));
-    const FontLoad f = DecodeFontRecord(bytes);
+    const Decoded<FontRecord> f = DecodeFontRecord(bytes);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f.value->size, c.want_size);
-    EXPECT_EQ(f.value->alpha, c.want_alpha);
-    EXPECT_EQ(f.value->face_cp936, c.want_cp936);
-    EXPECT_EQ(f.value->face_utf16, c.want_utf16);
-    EXPECT_EQ(EncodeFontRecord(*f.value), bytes);
+    EXPECT_EQ(f->size, c.want_size);
+    EXPECT_EQ(f->alpha, c.want_alpha);
+    EXPECT_EQ(f->face_cp936, c.want_cp936);
+    EXPECT_EQ(f->face_utf16, c.want_utf16);
+    EXPECT_EQ(EncodeFontRecord(*f), bytes);
   }
 }
 
 TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> font =
       EncodeFontRecord(MakeFontRecord("Arial", {12, 0, 254, 4, 0, 0, 185}));
+  // Each prefix in a buffer of exactly its size: a read past it is an ASan error.
   for (std::size_t n = 0; n < font.size(); ++n) {
-    ASSERT_FALSE(DecodeFontRecord(std::span(font).first(n))) << n;
+    ASSERT_FALSE(DecodeFontRecord(ExactCopy(std::span(font).first(n)))) << n;
   }
   static const struct {
     const char* what;
     std::size_t at;
     std::uint8_t value;
-    FontError error;
+    DecodeError error;
+    std::size_t offset;
   } font_cases[] = {
-      {"magic's last byte", 11, 0x00, FontError::kNotFont},
-      {"kind 5", 12, 5, FontError::kNotFont},
-      {"a separator", 16 + 5 + 5, 'x', FontError::kBadSeparator},
-      {"NUL in the face", 17, 0, FontError::kBadFace},
+      {"magic's last byte", 11, 0x00, DecodeError::kNotFont, 0},
+      {"kind 5", 12, 5, DecodeError::kNotFont, 12},
+      {"a separator", 16 + 5 + 5, 'x', DecodeError::kBadSeparator, 16 + 5 + 5},
+      {"NUL in the face", 17, 0, DecodeError::kBadFace, 17},
   };
   for (const auto& c : font_cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> b = font;
     b[c.at] = c.value;
-    EXPECT_EQ(DecodeFontRecord(b).error, c.error);
+    EXPECT_EQ(DecodeFontRecord(b).error(), c.error);
+    EXPECT_EQ(DecodeFontRecord(b).offset(), c.offset);
   }
   std::vector<std::uint8_t> longer = font;
   longer.push_back(0);
-  EXPECT_EQ(DecodeFontRecord(longer).error, FontError::kTrailingBytes);
+  EXPECT_EQ(DecodeFontRecord(longer).error(), DecodeError::kTrailingBytes);
+  EXPECT_EQ(DecodeFontRecord(longer).offset(), font.size());
   EXPECT_FALSE(DecodeEscapedFace(std::span(reinterpret_cast<const std::uint8_t*>(
                                                 "&#UnicodeEX;&#70000;"), 20)));
 
@@ -362,15 +369,18 @@ TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> sb = EncodeSkinRecord(skin);
   ASSERT_TRUE(DecodeSkinRecord(sb));
   for (std::size_t n = 0; n < sb.size(); ++n) {
-    ASSERT_FALSE(DecodeSkinRecord(std::span(sb).first(n))) << n;
+    ASSERT_FALSE(DecodeSkinRecord(ExactCopy(std::span(sb).first(n)))) << n;
   }
   std::vector<std::uint8_t> bad_d = sb;
   bad_d[16 + 12] = 0xFF;  // D: past the record
   EXPECT_FALSE(DecodeSkinRecord(bad_d));
+  EXPECT_EQ(DecodeSkinRecord(bad_d).offset(), 16u + 12);
   std::vector<std::uint8_t> bad_mode = sb;
   bad_mode[16 + 16 + 4 + 10] = 7;  // look 1's mode
-  EXPECT_EQ(DecodeSkinRecord(bad_mode).error, SkinError::kBadEntry);
+  EXPECT_EQ(DecodeSkinRecord(bad_mode).error(), DecodeError::kBadEntry);
+  EXPECT_EQ(DecodeSkinRecord(bad_mode).offset(), 16u + 16 + 4 + 10);
   EXPECT_FALSE(DecodeCaptionButtonSkins(sb));
+  EXPECT_EQ(DecodeCaptionButtonSkins(sb).offset(), sb.size()) << "the second record is missing";
 
   // A property block cut anywhere, or with a byte left over, fails.
   PropertyBlock block;
@@ -383,16 +393,18 @@ TEST(DecodersTest, BadInputFails) {
   const std::vector<std::uint8_t> pb = EncodePropertyBlock(block);
   ASSERT_TRUE(DecodePropertyBlock(pb, UnitType::kButtonEx));
   for (std::size_t n = 1; n < pb.size(); ++n) {
-    ASSERT_FALSE(DecodePropertyBlock(std::span(pb).first(n), UnitType::kButtonEx)) << n;
+    ASSERT_FALSE(DecodePropertyBlock(ExactCopy(std::span(pb).first(n)), UnitType::kButtonEx)) << n;
   }
   std::vector<std::uint8_t> more = pb;
   more.push_back(0);
-  EXPECT_EQ(DecodePropertyBlock(more, UnitType::kButtonEx).error, PropertyError::kTrailingBytes);
-  EXPECT_EQ(DecodePropertyBlock(pb, UnitType::kUnknown).error, PropertyError::kUnknownType);
+  EXPECT_EQ(DecodePropertyBlock(more, UnitType::kButtonEx).error(), DecodeError::kTrailingBytes);
+  EXPECT_EQ(DecodePropertyBlock(more, UnitType::kButtonEx).offset(), pb.size());
+  EXPECT_EQ(DecodePropertyBlock(pb, UnitType::kUnknown).error(), DecodeError::kUnknownType);
   std::vector<std::uint8_t> huge = pb;
   huge[12 + 2] = 0xFF;  // ButtonEx 9's count, after the 1-byte text of 8
   huge[12 + 2 + 3] = 0x7F;
-  EXPECT_EQ(DecodePropertyBlock(huge, UnitType::kButtonEx).error, PropertyError::kTruncated);
+  EXPECT_EQ(DecodePropertyBlock(huge, UnitType::kButtonEx).error(), DecodeError::kTruncated);
+  EXPECT_EQ(DecodePropertyBlock(huge, UnitType::kButtonEx).offset(), 12u + 1) << "at the count";
 }
 
 }  // namespace

@@ -223,11 +223,11 @@ int main(int argc, char** argv) {
   const WindowTemplate t = writer.Build(SetupWindowDescription());
   const std::vector<std::uint8_t> segment = WriteWindowTemplate(t);
 
-  const TemplateLoad back = LoadWindowTemplate(segment);
+  const Decoded<WindowTemplate> back = LoadWindowTemplate(segment);
   if (!back) {
     Die("the written segment does not read back");
   }
-  for (const UnitRecord& u : back.value->windows[0].items) {
+  for (const UnitRecord& u : back->windows[0].items) {
     if (!table) {
       break;
     }

@@ -62,8 +62,8 @@ FontSpec FontSpecFromRecord(const FontRecord& record) {
 }
 
 FontSpec FontSpecFromValue(ByteSpan value) {
-  if (FontLoad load = DecodeFontRecord(value)) {
-    return FontSpecFromRecord(*load.value);
+  if (const Decoded<FontRecord> load = DecodeFontRecord(value)) {
+    return FontSpecFromRecord(*load);
   }
   return DefaultFontSpec();
 }

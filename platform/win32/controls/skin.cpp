@@ -49,8 +49,8 @@ Skin SkinFromRecord(const SkinRecord& record, PictureCache& cache) {
 }
 
 Skin SkinFromValue(ByteSpan value, PictureCache& cache) {
-  if (SkinLoad load = DecodeSkinRecord(value)) {
-    return SkinFromRecord(*load.value, cache);
+  if (const Decoded<SkinRecord> load = DecodeSkinRecord(value)) {
+    return SkinFromRecord(*load, cache);
   }
   return {};
 }

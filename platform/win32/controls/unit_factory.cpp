@@ -14,18 +14,19 @@ std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word, UnitId id, HitRect
   if (type == UnitType::kUnknown || type == UnitType::kWindow) {
     return nullptr;
   }
-  PropertyLoad load = DecodePropertyBlock(property_data, type);
+  const Decoded<PropertyBlock> load = DecodePropertyBlock(property_data, type);
   if (!load) {
     return nullptr;
   }
-  PropertyStore props(type, *load.value);
+  PropertyStore props(type, *load);
   PictureCache& pictures = ThePictureCache();
   auto skin = [&](int number) { return SkinFromValue(props.Custom(number), pictures); };
   switch (type) {
     case UnitType::kWindowEx: {
       std::vector<Skin> captions;
-      if (CaptionSkinsLoad c = DecodeCaptionButtonSkins(props.Custom(kWindowCaptionSkins))) {
-        for (const SkinRecord& record : c.value->records) {
+      if (const Decoded<CaptionButtonSkins> c =
+              DecodeCaptionButtonSkins(props.Custom(kWindowCaptionSkins))) {
+        for (const SkinRecord& record : c->records) {
           captions.push_back(SkinFromRecord(record, pictures));
         }
       }
