@@ -71,10 +71,18 @@ bool TargetReplaceable(const std::wstring& target) {
   ScopedHandle file(CreateFileW(target.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.valid()) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND;
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
   }
   return GetFileType(file.get()) == FILE_TYPE_DISK;
+}
+
+// Windows takes a path whose full form has MAX_PATH characters or more only in its long
+// form ("\\?\"); Wine's wide functions take it as it is. Refused here, for the same
+// outcome everywhere. The new file's path is never longer than the target's.
+bool WithinMaxPath(const std::wstring& path) {
+  wchar_t full[MAX_PATH];
+  const DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+  return n != 0 && n < MAX_PATH;
 }
 
 // Where a new file beside `target` goes: the target's folder, as written, ending in its
@@ -99,7 +107,8 @@ ScopedHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
     if (file != INVALID_HANDLE_VALUE) {
       return ScopedHandle(file);
     }
-    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
       break;
     }
   }
@@ -148,7 +157,7 @@ bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
   }
   const std::optional<std::span<const std::uint8_t>> content = BlockContent(block);
   const std::optional<std::wstring> target = WideFromCp936(path);
-  if (!content || !target || !TargetReplaceable(*target)) {
+  if (!content || !target || !WithinMaxPath(*target) || !TargetReplaceable(*target)) {
     return false;
   }
   std::wstring fresh;

@@ -26,8 +26,9 @@ bool MakeDirectory(const char* path);
 // or less writes no byte and still leaves an empty file. No folder is made.
 // True only when `path` then holds exactly the n bytes. False on any failure, with the
 // earlier file untouched and the new file removed: a null or empty path, one that code
-// page 936 does not define, a block shorter than its two words or whose length runs past
-// it, a read-only target (refused even where the file system would let the process
+// page 936 does not define or whose full form has MAX_PATH characters or more (as Windows
+// refuses it), a block shorter than its two words or whose length runs past it, a
+// read-only target (refused even where the file system would let the process
 // replace it, as Wine does for root), a target that another handle holds open, a folder,
 // pipe or device under the name, a missing folder, a short write.
 bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block);

@@ -227,6 +227,23 @@ TEST_F(FileOpsTest, WriteBytesToFileRefusesADeviceUnderTheName) {
   EXPECT_TRUE(Entries().empty());
 }
 
+TEST_F(FileOpsTest, WriteBytesToFileTakesPathsShorterThanMaxPathOnly) {
+  const std::vector<std::uint8_t> block = Block("carried");
+  // Names that make the full path 259 and 260 characters long.
+  const std::string fits(MAX_PATH - 1 - Path("").size(), 'F');
+  const std::string too_long(MAX_PATH - Path("").size(), 'L');
+  EXPECT_TRUE(WriteBytesToFile(Path(fits).c_str(), block));
+  EXPECT_EQ(Read(fits), "carried");
+  EXPECT_FALSE(WriteBytesToFile(Path(too_long).c_str(), block));
+  // A relative name counts with the folder it resolves against.
+  char previous[MAX_PATH];
+  ASSERT_NE(GetCurrentDirectoryA(MAX_PATH, previous), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(dir_.c_str()));
+  EXPECT_FALSE(WriteBytesToFile(too_long.c_str(), block));
+  SetCurrentDirectoryA(previous);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{fits}));
+}
+
 TEST_F(FileOpsTest, WriteBytesToFileTakesCodePage936PathsOnly) {
   const std::vector<std::uint8_t> block = Block("carried");
   // "安装.dll" in code page 936.
