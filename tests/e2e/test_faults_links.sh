@@ -40,13 +40,13 @@ case_links() {
     "Brindle32.dll Glint_install.exe Kelvora.exe VoConfig VoVIP.dll " || return 1
 }
 
-case_special_files() {
-  local dir="$WINEPREFIX/drive_c/Special" t0
+case_fifo_and_device() {
+  local dir="$WINEPREFIX/drive_c/Pipes" t0
   mkdir -p "$dir"
   mkfifo "$dir/Glint_install.exe"
   ln -s /dev/null "$dir/Kelvora.exe"
   t0=$SECONDS
-  fault_install 'C:\Special' fail 95 "$dir" || return 1
+  fault_install 'C:\Pipes' fail 95 "$dir" || return 1
   [ $((SECONDS - t0)) -le 30 ] || { IE_WHY="the result came after $((SECONDS - t0)) s"; return 1; }
   ie_expect "written" "${IE_NOTE#*; }" "written: Brindle32.dll VoVIP.dll config.ini" || return 1
   [ -p "$dir/Glint_install.exe" ] || { IE_WHY="the FIFO is gone"; return 1; }
@@ -55,5 +55,5 @@ case_special_files() {
 }
 
 ie_case links case_links
-ie_case special_files case_special_files
+ie_case fifo_and_device case_fifo_and_device
 ie_report
