@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/text.h"
 
@@ -41,10 +42,11 @@ class Runtime {
   virtual bool FileExists(const char* path) = 0;
   // One level: the folder named, no missing parent.
   virtual bool MakeDirectory(const char* path) = 0;
-  // Creates or truncates the file, opened exclusively, and writes the content of the
-  // PayloadBlock at `block` (marker word, length word, content) in one write. False on any
-  // failure (an empty name included); a length of 0 or less writes nothing.
-  virtual bool WriteBytesToFile(const char* path, const std::uint8_t* block) = 0;
+  // Puts the content of the PayloadBlock `block` (marker word, length word n, n content
+  // bytes) into the file, in one write, replacing what was there; true only when the file
+  // then holds exactly those bytes. False on any failure (an empty name included), and
+  // for a block whose length word runs past `block`; a length of 0 or less writes nothing.
+  virtual bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) = 0;
   // Milliseconds; a negative value counts as 0.
   virtual void SleepMs(int ms) = 0;
 

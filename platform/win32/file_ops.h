@@ -1,9 +1,9 @@
-// The runtime's file, folder and sleep operations on kernel32. Texts are passed to the
-// ANSI functions as the code page bytes they are; a relative path resolves against the
-// current directory. None of them needs COM or a window.
+// The runtime's file, folder and sleep operations on kernel32. A relative path resolves
+// against the current directory. None of them needs COM or a window.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace kv {
 
@@ -15,16 +15,23 @@ bool FileExists(const char* path);
 // False when it cannot be created, when it exists already, and for a null path.
 bool MakeDirectory(const char* path);
 
-// Writes the content of the PayloadBlock at `block` (32-bit marker, 32-bit signed length
-// n, then n bytes) to `path`: the file is created or truncated, opened for writing with
-// no sharing, and the n bytes go out in one WriteFile straight from the block, with no
-// copy. A length of 0 or less writes nothing but still leaves the file created or
-// emptied. No folder is made.
-// False on any failure: a null or empty path or block, a read-only target (refused even
-// where the file system would let the process open it, as Wine does for root), a file
-// that another handle holds open, a missing folder, a short write. A file truncated or
-// partly written before the failure stays as it is.
-bool WriteBytesToFile(const char* path, const std::uint8_t* block);
+// Puts the content of the PayloadBlock `block` (32-bit marker, 32-bit signed length n,
+// then n bytes) into the file `path` (code page 936) so that an end at any moment leaves
+// under that name either what was there before or the whole new content:
+//   - the n bytes go into a new file of its own name in the same folder (CREATE_NEW, no
+//     sharing), in one WriteFile straight from the block, and are flushed;
+//   - that file is then moved over `path` in one step (MoveFileExW, replacing).
+// What stood under the name is replaced, never written through: a symbolic or hard link
+// there is replaced by the new file and what it pointed at stays as it was. A length of 0
+// or less writes no byte and still leaves an empty file. No folder is made.
+// True only when `path` then holds exactly the n bytes. False on any failure, with the
+// earlier file untouched and the new file removed: a null or empty path, one that code
+// page 936 does not define or whose full form has MAX_PATH characters or more (as Windows
+// refuses it), a block shorter than its two words or whose length runs past it, a
+// read-only target (refused even where the file system would let the process
+// replace it, as Wine does for root), a target that another handle holds open, a folder,
+// pipe or device under the name, a missing folder, a short write.
+bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block);
 
 // Sleeps for `ms` milliseconds; a negative count sleeps 0.
 void SleepMs(int ms);

@@ -24,7 +24,20 @@ static_assert(sizeof(SupportLibrary) == 8);
 // The header of the running program.
 const ProgramHeader& TheProgramHeader();
 
-// The table that `header` names (words 7 and 8).
+// True when `header` can be used: its magic is kProgramHeaderMagic and every address and
+// length in it lies inside the sections of the program's loaded image (its PE headers
+// give them), so nothing the runtime reads or writes through it can fault:
+//   - the code base in an executable section;
+//   - the template (when its length is not 0) and the constants segment, each whole
+//     inside one readable section;
+//   - the support-library table, 4-aligned, its count of entries whole inside one
+//     readable section; each entry's name a NUL-terminated text inside a readable
+//     section, and its notification slot a 4-aligned word inside a writable one.
+// A flipped bit that still leaves every range inside the image passes: the reads then
+// stay bounded by the template reader and the constants access.
+bool ProgramHeaderFitsImage(const ProgramHeader& header);
+
+// The table that `header` names (words 7 and 8). Only for a header that fits the image.
 std::span<const SupportLibrary> SupportLibraries(const ProgramHeader& header);
 const char* SupportLibraryName(const SupportLibrary& library);
 // Hands `routine` to `library` (stores it in its slot) and reads it back.

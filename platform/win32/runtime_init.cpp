@@ -84,7 +84,8 @@ void RuntimeInit() {
   state.owner = CreateOwnerWindow(state.instance);
 
   const ProgramHeader& header = TheProgramHeader();
-  if (header.magic != kProgramHeaderMagic) {
+  // Every address and length in the header is checked before anything is read through it.
+  if (!ProgramHeaderFitsImage(header)) {
     RaiseRuntimeError(0, kErrTemplateSegment);
   }
   AttachSupportLibraries(header);

@@ -59,7 +59,7 @@ bool Win32Runtime::FileExists(const char* path) { return kv::FileExists(path); }
 
 bool Win32Runtime::MakeDirectory(const char* path) { return kv::MakeDirectory(path); }
 
-bool Win32Runtime::WriteBytesToFile(const char* path, const std::uint8_t* block) {
+bool Win32Runtime::WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
   return kv::WriteBytesToFile(path, block);
 }
 

@@ -19,7 +19,7 @@ class Win32Runtime final : public Runtime {
   int ShowMessageBox(const char* content, int flags, const char* caption) override;
   bool FileExists(const char* path) override;
   bool MakeDirectory(const char* path) override;
-  bool WriteBytesToFile(const char* path, const std::uint8_t* block) override;
+  bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) override;
   void SleepMs(int ms) override;
   Text GetSpecialFolder(int code) override;
   bool CreateShortcut(const char* link, const char* target, const char* description,

@@ -3,7 +3,7 @@
 # files, a target held open without sharing by another program, a read-only mounted
 # folder, a folder and a file that even root may not change (immutable). Each ends in the
 # failure message with the bar at the last step that succeeded; what could be written is
-# written and intact, a write cut short leaves a prefix of the carried bytes, nothing else
+# written and intact, a write cut short leaves nothing under the file's name, nothing else
 # changes, and no shortcut is made.
 # Wine runs as root here, so plain permissions deny nothing: the refusals come from a small
 # tmpfs mapped as drive E:, a read-only bind mount and chattr +i. The mounts live in a
@@ -27,8 +27,9 @@ can_chattr=0
 touch "$E2E_DIR/chattr.probe"
 chattr +i "$E2E_DIR/chattr.probe" 2>/dev/null && { chattr -i "$E2E_DIR/chattr.probe"; can_chattr=1; }
 
-# 26,000 kB of tmpfs: Brindle32.dll and VoVIP.dll fit, Glint_install.exe is cut short,
-# Kelvora.exe and config.ini get no byte. The bar stays at 60.
+# 26,000 kB of tmpfs: Brindle32.dll and VoVIP.dll fit; Glint_install.exe and Kelvora.exe do
+# not, and their new files are removed, so no file is cut short under its name and the room
+# they took comes back: config.ini is written, the bar ends at 95.
 case_disk_full() {
   [ $can_mount = 1 ] || { ie_skip "no mount namespace"; return; }
   local small="$E2E_DIR/small"
@@ -37,9 +38,10 @@ case_disk_full() {
   fault_undo umount -l "$small"
   ln -sfn "$small" "$WINEPREFIX/dosdevices/e:"
   FAULT_EXTRA_ROOTS=("$small")
-  fault_install 'E:\Kelvora' fail 60 "$small/Kelvora" partial || return 1
-  [ "$(stat -c %s "$small/Kelvora/Glint_install.exe")" -gt 0 ] ||
-    { IE_WHY="Glint_install.exe got no byte: the drive did not fill during it"; return 1; }
+  fault_install 'E:\Kelvora' fail 95 "$small/Kelvora" || return 1
+  ie_expect "written" "${IE_NOTE#*; }" "written: Brindle32.dll VoVIP.dll config.ini" || return 1
+  ie_expect "entries left" "$(ls -A "$small/Kelvora" | tr '\n' ' ')" \
+    "Brindle32.dll VoConfig VoVIP.dll " || return 1
 }
 
 # Another program holds VoVIP.dll open with no sharing: that step fails and leaves the file

@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "constants_offsets.h"
+#include "installer/constants.h"
 #include "installer/resources/constants_table.h"
+#include "installer/routines.h"
+#include "installer/unit_ids.h"
+#include "tests/unit/support/recording_runtime.h"
 #include "tools/write_constants/constants_writer.h"
 
 namespace kv {
@@ -172,6 +178,88 @@ TEST(ConstantsWriterTest, HeaderTextNamesEveryConstant) {
               std::string::npos);
   }
   EXPECT_NE(h.find("kSegmentLength = 29039470;"), std::string::npos);
+}
+
+
+// Reads from a small segment: a text, a block of 3 bytes, a block of length 0, then a
+// last text without its zero byte. Nothing is read past the segment's end (the
+// sanitizers see every byte read).
+TEST(ConstantsAccessTest, TextsAndBlocksStayInsideTheSegment) {
+  const std::vector<std::uint8_t> bytes = {
+      'a', 'b', 0,                          // 0: "ab"
+      1, 0, 0, 0, 3, 0, 0, 0, 'x', 'y', 'z',  // 3: block of 3
+      1, 0, 0, 0, 0, 0, 0, 0,               // 14: block of 0
+      1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,   // 22: block of -1
+      'e', 'n', 'd',                        // 30: no zero byte before the end
+  };
+  // The segment is a heap copy of exactly its bytes, so a read past it is caught.
+  const std::unique_ptr<std::uint8_t[]> heap(new std::uint8_t[bytes.size()]);
+  std::memcpy(heap.get(), bytes.data(), bytes.size());
+  SetConstantsSegment({heap.get(), bytes.size()});
+
+  static const struct {
+    std::uint32_t offset;
+    const char* text;
+  } texts[] = {
+      {0, "ab"}, {1, "b"}, {2, ""}, {30, ""}, {32, ""}, {33, ""}, {0xFFFFFFFF, ""},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.offset);
+    EXPECT_EQ(std::string(ConstText(t.offset)), t.text);
+  }
+
+  static const struct {
+    std::uint32_t offset;
+    std::size_t size;  // 0: no block
+  } blocks[] = {
+      {3, 11},           // marker, length, "xyz"
+      {14, 8},           // length 0: the two words only
+      {22, 8},           // a negative length counts as 0
+      {30, 0},           // "end" and the segment's end: not two words
+      {26, 0},           // inside the last block: its two words run past the end
+      {7, 0},            // a length word read from "xyz": far past the end
+      {33, 0},           // at the end
+      {0xFFFFFFF9, 0},   // an offset whose sum with 8 wraps
+  };
+  for (const auto& b : blocks) {
+    SCOPED_TRACE(b.offset);
+    const std::span<const std::uint8_t> block = ConstBlock(b.offset);
+    EXPECT_EQ(block.size(), b.size);
+    if (b.size != 0) {
+      EXPECT_EQ(block.data(), heap.get() + b.offset);
+    }
+  }
+  SetConstantsSegment({});
+}
+
+// The config.ini block's length word set to 300: its content would run past the end of
+// the segment, so the block is not handed on, that step fails and sets the flag, the
+// steps before it keep their bar positions and the failure message shows.
+TEST(ConstantsAccessTest, BlockRunningPastTheSegmentFailsItsInstallStep) {
+  std::vector<std::uint8_t> segment = BuildZeroFilledSegment();
+  const std::int32_t length = 300;
+  std::memcpy(segment.data() + constants::kConfigIniBlock + 4, &length, 4);
+  SetConstantsSegment(segment);
+  EXPECT_TRUE(ConstBlock(constants::kConfigIniBlock).empty());
+  EXPECT_EQ(ConstBlock(constants::kKelvoraExeBlock).size(), 8u + 1'999'872);
+
+  RecordingRuntime rt;
+  rt.script().texts[{kInstallDirEdit, prop::kEditText}] = Text("C:\\VoVIP");
+  SetCurrentRuntime(&rt);
+  InstallFailed = 0;
+  RunInstall();
+  SetCurrentRuntime(nullptr);
+  SetConstantsSegment({});
+
+  EXPECT_EQ(InstallFailed, 1);
+  EXPECT_EQ(rt.IntWrites(kInstallProgress, prop::kProgressPosition),
+            (std::vector<std::int32_t>{5, 40, 60, 80, 90}));
+  const std::vector<std::string> boxes = rt.Lines(Op::kMessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("\xB0\xB2\xD7\xB0\xCA\xA7\xB0\xDC"), std::string::npos)  // 安装失败
+      << boxes[0];
+  EXPECT_NE(rt.Lines(Op::kWriteBytes).back().find("config.ini @-1"), std::string::npos)
+      << "the step got no block";
 }
 
 }  // namespace

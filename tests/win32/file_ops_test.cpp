@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -74,6 +76,24 @@ class FileOpsTest : public ::testing::Test {
   bool Exists(const std::string& name) const {
     return GetFileAttributesA(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
+  // The names in the scratch folder (or a folder below it), sorted.
+  std::vector<std::string> Entries(const std::string& below = "") const {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const std::string folder = below.empty() ? dir_ : Path(below);
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") {
+          names.push_back(name);
+        }
+      } while (FindNextFileA(search, &found));
+      FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   std::string dir_;
 };
@@ -131,7 +151,7 @@ TEST_F(FileOpsTest, WriteBytesToFileCreatesOrTruncatesAndWritesOnlyTheContent) {
     const std::string content = c.content;
     const std::vector<std::uint8_t> block =
         c.length == kWhole ? Block(content) : Block(content, c.length);
-    ASSERT_TRUE(WriteBytesToFile(Path(name).c_str(), block.data()));
+    ASSERT_TRUE(WriteBytesToFile(Path(name).c_str(), block));
     EXPECT_EQ(Read(name), c.length > 0 ? content : std::string());
   }
 }
@@ -142,7 +162,7 @@ TEST_F(FileOpsTest, WriteBytesToFileReplacesAFileOfTheSameLength) {
   const std::string content = "MZ new image bytes";
   PutFile("same.exe", std::string(content.size(), 'J'));
   const std::vector<std::uint8_t> block = Block(content);
-  ASSERT_TRUE(WriteBytesToFile(Path("same.exe").c_str(), block.data()));
+  ASSERT_TRUE(WriteBytesToFile(Path("same.exe").c_str(), block));
   EXPECT_EQ(Read("same.exe"), content);
 }
 
@@ -153,7 +173,7 @@ TEST_F(FileOpsTest, WriteBytesToFileKeepsBinaryBytesExactly) {
   }
   content.append("\r\n");
   const std::vector<std::uint8_t> block = Block(content);
-  ASSERT_TRUE(WriteBytesToFile(Path("big.bin").c_str(), block.data()));
+  ASSERT_TRUE(WriteBytesToFile(Path("big.bin").c_str(), block));
   EXPECT_EQ(Read("big.bin"), content);
 }
 
@@ -162,18 +182,87 @@ TEST_F(FileOpsTest, WriteBytesToFileFailsWithoutTouchingWhatItCannotWrite) {
 
   PutFile("readonly.dll", "kept");
   ASSERT_TRUE(SetFileAttributesA(Path("readonly.dll").c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_FALSE(WriteBytesToFile(Path("readonly.dll").c_str(), block.data()));
+  EXPECT_FALSE(WriteBytesToFile(Path("readonly.dll").c_str(), block));
   EXPECT_EQ(Read("readonly.dll"), "kept");
 
-  EXPECT_FALSE(WriteBytesToFile(Path("no_folder\\config.ini").c_str(), block.data()));
+  EXPECT_FALSE(WriteBytesToFile(Path("no_folder\\config.ini").c_str(), block));
   EXPECT_FALSE(Exists("no_folder"));
 
   ASSERT_TRUE(CreateDirectoryA(Path("a_folder").c_str(), nullptr));
-  EXPECT_FALSE(WriteBytesToFile(Path("a_folder").c_str(), block.data()));
+  EXPECT_FALSE(WriteBytesToFile(Path("a_folder").c_str(), block));
 
-  EXPECT_FALSE(WriteBytesToFile("", block.data()));
-  EXPECT_FALSE(WriteBytesToFile(nullptr, block.data()));
-  EXPECT_FALSE(WriteBytesToFile(Path("x").c_str(), nullptr));
+  EXPECT_FALSE(WriteBytesToFile("", block));
+  EXPECT_FALSE(WriteBytesToFile(nullptr, block));
+  EXPECT_FALSE(WriteBytesToFile(Path("x").c_str(), {}));
+  // A failed write leaves no new file behind.
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a_folder", "readonly.dll"}));
+  EXPECT_TRUE(Entries("a_folder").empty());
+}
+
+TEST_F(FileOpsTest, WriteBytesToFileRefusesABlockThatRunsPastItsBytes) {
+  PutFile("kept.ini", "kept");
+  static const struct {
+    const char* label;
+    std::vector<std::uint8_t> block;
+  } cases[] = {
+      {"one content byte short", Block("abc", 4)},
+      {"length beyond any span", Block("abc", INT_MAX)},
+      {"marker only", {1, 0, 0, 0}},
+      {"length word cut", {1, 0, 0, 0, 3, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_FALSE(WriteBytesToFile(Path("kept.ini").c_str(), c.block));
+    EXPECT_FALSE(WriteBytesToFile(Path("new.ini").c_str(), c.block));
+  }
+  EXPECT_EQ(Read("kept.ini"), "kept");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"kept.ini"}));
+}
+
+TEST_F(FileOpsTest, WriteBytesToFileReplacesALinkAndNeverWritesThroughIt) {
+  PutFile("elsewhere.dll", "another file's bytes");
+  ASSERT_TRUE(CreateHardLinkA(Path("VoVIP.dll").c_str(), Path("elsewhere.dll").c_str(), nullptr));
+  const std::vector<std::uint8_t> block = Block("carried");
+  ASSERT_TRUE(WriteBytesToFile(Path("VoVIP.dll").c_str(), block));
+  EXPECT_EQ(Read("VoVIP.dll"), "carried");
+  EXPECT_EQ(Read("elsewhere.dll"), "another file's bytes");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"VoVIP.dll", "elsewhere.dll"}));
+}
+
+TEST_F(FileOpsTest, WriteBytesToFileRefusesADeviceUnderTheName) {
+  // "NUL" in any folder names the null device: writing there would lose the bytes and
+  // still succeed.
+  const std::vector<std::uint8_t> block = Block("carried");
+  EXPECT_FALSE(WriteBytesToFile(Path("NUL").c_str(), block));
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(FileOpsTest, WriteBytesToFileTakesPathsShorterThanMaxPathOnly) {
+  const std::vector<std::uint8_t> block = Block("carried");
+  // Names that make the full path 259 and 260 characters long.
+  const std::string fits(MAX_PATH - 1 - Path("").size(), 'F');
+  const std::string too_long(MAX_PATH - Path("").size(), 'L');
+  EXPECT_TRUE(WriteBytesToFile(Path(fits).c_str(), block));
+  EXPECT_EQ(Read(fits), "carried");
+  EXPECT_FALSE(WriteBytesToFile(Path(too_long).c_str(), block));
+  // A relative name counts with the folder it resolves against.
+  char previous[MAX_PATH];
+  ASSERT_NE(GetCurrentDirectoryA(MAX_PATH, previous), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(dir_.c_str()));
+  EXPECT_FALSE(WriteBytesToFile(too_long.c_str(), block));
+  SetCurrentDirectoryA(previous);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{fits}));
+}
+
+TEST_F(FileOpsTest, WriteBytesToFileTakesCodePage936PathsOnly) {
+  const std::vector<std::uint8_t> block = Block("carried");
+  // "安装.dll" in code page 936.
+  ASSERT_TRUE(WriteBytesToFile(Path("\xb0\xb2\xd7\xb0.dll").c_str(), block));
+  EXPECT_NE(GetFileAttributesW((std::wstring(dir_.begin(), dir_.end()) + L"\\\x5b89\x88c5.dll").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+  // A lead byte without its trail byte is no code page 936 text.
+  EXPECT_FALSE(WriteBytesToFile(Path("bad\xb0").c_str(), block));
+  EXPECT_EQ(Entries().size(), 1u);
 }
 
 TEST_F(FileOpsTest, WriteBytesToFileNeedsTheFileToItself) {
@@ -184,10 +273,10 @@ TEST_F(FileOpsTest, WriteBytesToFileNeedsTheFileToItself) {
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   const std::vector<std::uint8_t> block = Block("new");
-  EXPECT_FALSE(WriteBytesToFile(Path("held.exe").c_str(), block.data()));
+  EXPECT_FALSE(WriteBytesToFile(Path("held.exe").c_str(), block));
   CloseHandle(other);
   EXPECT_EQ(Read("held.exe"), "held");
-  EXPECT_TRUE(WriteBytesToFile(Path("held.exe").c_str(), block.data()));
+  EXPECT_TRUE(WriteBytesToFile(Path("held.exe").c_str(), block));
   EXPECT_EQ(Read("held.exe"), "new");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -132,6 +133,77 @@ TEST(ProgramDataTest, SupportLibraryTableHasThreeNamedSlots) {
   }
   EXPECT_NE(libraries[0].notify_slot, libraries[1].notify_slot);
   EXPECT_NE(libraries[1].notify_slot, libraries[2].notify_slot);
+}
+
+// Each damaged word of the header, or of an entry of its support-library table, makes the
+// header unusable; the intact header and its table pass.
+TEST(ProgramDataTest, HeaderWithAnAddressOutsideTheImageIsRefused) {
+  const ProgramHeader& real = TheProgramHeader();
+  ASSERT_TRUE(ProgramHeaderFitsImage(real));
+  const std::span<const SupportLibrary> libraries = SupportLibraries(real);
+  ASSERT_EQ(libraries.size(), 3u);
+  const auto read_only_word = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&real));
+  const std::uint32_t high = 0x80000000;
+
+  // Words 1 to 8 of the header.
+  static const struct {
+    const char* label;
+    int word;            // 0-based
+    std::uint32_t xor_;  // applied when set = false
+    bool set;
+    std::uint32_t value;
+  } header_cases[] = {
+      {"magic", 0, 1, false, 0},
+      {"code base outside", 1, high, false, 0},
+      {"code base in data", 1, 0, true, read_only_word},
+      {"template outside", 2, high, false, 0},
+      {"template length past its section", 3, high, false, 0},
+      {"constants outside", 4, high, false, 0},
+      {"constants at 0", 4, 0, true, 0},
+      {"constants length past its section", 5, 0x10000000, false, 0},
+      {"library table outside", 6, high, false, 0},
+      {"library table misaligned", 6, 1, false, 0},
+      {"library count wraps its size", 7, 0, true, 0x20000000},
+      {"library count past its section", 7, 0, true, 0x1FFFFFFF},
+  };
+  for (const auto& c : header_cases) {
+    SCOPED_TRACE(c.label);
+    ProgramHeader h = real;
+    std::uint32_t words[8];
+    std::memcpy(words, &h, sizeof words);
+    words[c.word] = c.set ? c.value : words[c.word] ^ c.xor_;
+    std::memcpy(&h, words, sizeof words);
+    EXPECT_FALSE(ProgramHeaderFitsImage(h));
+  }
+
+  // A copy of the table in writable data, one word of one entry damaged.
+  static SupportLibrary table[3];
+  static const struct {
+    const char* label;
+    int entry;
+    bool slot;  // else the name
+    std::uint32_t xor_;
+    bool set;
+    std::uint32_t value;
+  } entry_cases[] = {
+      {"name outside", 0, false, high, false, 0},
+      {"name at 0", 1, false, 0, true, 0},
+      {"slot outside", 2, true, high, false, 0},
+      {"slot in read-only data", 1, true, 0, true, read_only_word},
+      {"slot misaligned", 0, true, 1, false, 0},
+      {"slot in code", 2, true, 0, true, real.code_base},
+  };
+  ProgramHeader h = real;
+  h.library_table = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(table));
+  std::copy(libraries.begin(), libraries.end(), table);
+  EXPECT_TRUE(ProgramHeaderFitsImage(h)) << "the intact copy";
+  for (const auto& c : entry_cases) {
+    SCOPED_TRACE(c.label);
+    std::copy(libraries.begin(), libraries.end(), table);
+    std::uint32_t& word = c.slot ? table[c.entry].notify_slot : table[c.entry].name;
+    word = c.set ? c.value : word ^ c.xor_;
+    EXPECT_FALSE(ProgramHeaderFitsImage(h));
+  }
 }
 
 // --- setup.exe's resources ---------------------------------------------------------------

@@ -158,15 +158,16 @@ bool RecordingRuntime::MakeDirectory(const char* path) {
   return true;
 }
 
-bool RecordingRuntime::WriteBytesToFile(const char* path, const std::uint8_t* block) {
+bool RecordingRuntime::WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
   Call& c = Record(Op::kWriteBytes);
   c.text = Bytes(path);
   const std::span<const std::uint8_t> segment = ConstantsSegmentBytes();
-  if (block != nullptr && !segment.empty() && block >= segment.data() &&
-      block < segment.data() + segment.size()) {
-    c.block_offset = block - segment.data();
+  if (!block.empty() && !segment.empty() && block.data() >= segment.data() &&
+      block.data() < segment.data() + segment.size()) {
+    c.block_offset = block.data() - segment.data();
   }
-  if (script_.write_fails.count(c.text) != 0) {
+  // Less than a block's two words is no block: the real operation refuses it too.
+  if (block.size() < 8 || script_.write_fails.count(c.text) != 0) {
     return false;
   }
   script_.existing.insert(c.text);

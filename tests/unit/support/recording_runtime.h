@@ -1,12 +1,14 @@
 // A Runtime for native tests of the routines: it records every call in order, with its
 // arguments, and answers from a script. Units are a map of (unit, property) to the last
 // value written or scripted; files and folders are a set of existing paths that
-// MakeDirectory and WriteBytesToFile add to unless the script makes them fail.
+// MakeDirectory and WriteBytesToFile add to unless the script makes them fail (or, for
+// WriteBytesToFile, the span is too short to be a block).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +89,7 @@ class RecordingRuntime : public Runtime {
   int ShowMessageBox(const char* content, int flags, const char* caption) override;
   bool FileExists(const char* path) override;
   bool MakeDirectory(const char* path) override;
-  bool WriteBytesToFile(const char* path, const std::uint8_t* block) override;
+  bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) override;
   void SleepMs(int ms) override;
   Text GetSpecialFolder(int code) override;
   bool CreateShortcut(const char* link, const char* target, const char* description,
