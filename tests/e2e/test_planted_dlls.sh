@@ -3,8 +3,9 @@
 # name commonly planted and under each DLL the program imports leaves a marker when a
 # process loads it. Through the start, the folder browser, an install with its shortcut,
 # the final box and the end, no marker appears, and the program works as without them.
-# Under Wine some names cannot be planted at all (its KnownDLLs and built-in core DLLs are
-# always taken from the system folder); they stay in the table, for Windows.
+# Under Wine most names cannot be planted at all: for them Wine takes its own built-in DLL
+# even when a file of that name lies beside the program. They stay in the table, for
+# Windows.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
