@@ -6,11 +6,15 @@
 #include "platform/app_runtime.h"
 #include "platform/win32/application.h"
 #include "platform/win32/program_image.h"
+#include "platform/win32/system_libraries.h"
 #ifdef KV_TRACED_BUILD
 #include "platform/win32/call_trace.h"
 #endif
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before anything can load a DLL by name: a DLL planted beside setup.exe must never run.
+  kv::RestrictDllSearch();
+  kv::PreloadSystemLibraries();
 #ifdef KV_TRACED_BUILD
   // The tests' build records the runtime's calls into the routines in KV_CALL_TRACE.
   char trace[MAX_PATH] = {};

@@ -4,6 +4,7 @@
 #include "platform/win32/controls/picture_cache.h"
 #include "platform/win32/controls/skin.h"
 #include "platform/win32/gdiplus_include.h"
+#include "platform/win32/system_libraries.h"
 
 namespace kv {
 namespace {
@@ -12,7 +13,8 @@ bool g_started = false;
 }  // namespace
 
 bool EnsureGraphics() {
-  if (!g_started) {
+  // GDI+ is delay-loaded: it is mapped here, from the system folder, before its first call.
+  if (!g_started && LoadSystemLibrary(L"gdiplus.dll") != nullptr) {
     Gdiplus::GdiplusStartupInput input;
     g_started = Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok;
   }

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-// Starts GDI+ once; false when it cannot be started.
+// Loads GDI+ from the system folder and starts it, once; false when it cannot be loaded or
+// started (then no GDI+ function may be called).
 bool EnsureGraphics();
 // Releases the picture and font caches, then shuts GDI+ down. Safe to call twice.
 void ShutdownGraphics();

@@ -39,11 +39,21 @@ bool HostWindow::Create(HINSTANCE instance, int x, int y, HWND owner) {
     return false;
   }
   // A popup with a minimize box and a system menu: the skin draws the caption, the
-  // taskbar can still minimize and restore it.
+  // taskbar can still minimize and restore it. An owned window has no taskbar button of
+  // its own; the application-window style gives it one, so that a minimized window can be
+  // brought back.
   const DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
-  hwnd_ = CreateWindowExW(0, kClassName, L"", style, x, y, width_, height_, owner, nullptr,
-                          instance, this);
-  return hwnd_ != nullptr;
+  hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, x, y, width_, height_, owner,
+                          nullptr, instance, this);
+  if (hwnd_ == nullptr) {
+    return false;
+  }
+  // The taskbar button and the task switcher show the window's own icons: the program's.
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+               static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
+               static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
+  return true;
 }
 
 void HostWindow::Show() {

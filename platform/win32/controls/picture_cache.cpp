@@ -1,6 +1,8 @@
 #include "platform/win32/controls/picture_cache.h"
 
-#include <shlwapi.h>
+#include <objbase.h>
+
+#include <cstring>
 
 #include "platform/picture_hash.h"
 #include "platform/win32/controls/graphics_session.h"
@@ -14,9 +16,21 @@ std::unique_ptr<Gdiplus::Bitmap> DecodeFile(std::span<const std::uint8_t> file) 
   if (file.empty() || !EnsureGraphics()) {
     return nullptr;
   }
+  // A memory stream of ole32's over a copy of the file; the stream frees the copy.
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, file.size());
+  if (memory == nullptr) {
+    return nullptr;
+  }
+  void* bytes = GlobalLock(memory);
+  if (bytes == nullptr) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  std::memcpy(bytes, file.data(), file.size());
+  GlobalUnlock(memory);
   ComPtr<IStream> stream;
-  *stream.out() = SHCreateMemStream(file.data(), static_cast<UINT>(file.size()));
-  if (!stream) {
+  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.out()))) {
+    GlobalFree(memory);
     return nullptr;
   }
   std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));

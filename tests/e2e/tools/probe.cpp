@@ -9,6 +9,11 @@
 //   probe close <hwnd>        posts WM_CLOSE to a window (hex or decimal handle)
 //   probe link <file.lnk>     prints the shell link's target path
 //   probe acp                 prints the ANSI code page (936 for the setup texts)
+//   probe frame <hwnd>        how the window stands towards the taskbar:
+//                             appwindow <0|1> owner <hwnd> iconic <0|1> rect <x> <y> <w> <h>
+//                             (its icons are not readable from another process under Wine)
+//   probe restore <hwnd>      restores a minimized window, as a click on its taskbar
+//                             button does (ShowWindowAsync SW_RESTORE, then foreground)
 //
 // Stopwatch commands, for the benchmark: they start programs, click and watch windows from
 // within the same Wine session, so that no host process start or X round trip of a polling
@@ -205,6 +210,30 @@ int LinkTarget(const std::wstring& path) {
     std::fprintf(stderr, "probe: cannot read the link\n");
   }
   return rc;
+}
+
+HWND HandleArg(const wchar_t* text) {
+  return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(text, nullptr, 0)));
+}
+
+int Frame(HWND w) {
+  if (!IsWindow(w)) {
+    std::fprintf(stderr, "probe: no such window\n");
+    return 1;
+  }
+  const LONG_PTR ex = GetWindowLongPtrW(w, GWL_EXSTYLE);
+  Print(L"appwindow " + std::wstring((ex & WS_EX_APPWINDOW) != 0 ? L"1" : L"0") + L" owner " +
+        Handle(GetWindow(w, GW_OWNER)) + L" iconic " + (IsIconic(w) ? L"1" : L"0") + L" rect " +
+        Rect(w) + L"\n");
+  return 0;
+}
+
+int Restore(HWND w) {
+  if (!IsWindow(w) || !ShowWindowAsync(w, SW_RESTORE)) {
+    return 1;
+  }
+  SetForegroundWindow(w);
+  return 0;
 }
 
 // --- Stopwatch commands -------------------------------------------------------------------
@@ -534,11 +563,16 @@ int main() {
     const COLORREF c = ScreenPixel(_wtoi(argv[2]), _wtoi(argv[3]));
     std::printf("%u %u %u\n", GetRValue(c), GetGValue(c), GetBValue(c));
     rc = 0;
+  } else if (command == L"frame" && argc == 3) {
+    rc = Frame(HandleArg(argv[2]));
+  } else if (command == L"restore" && argc == 3) {
+    rc = Restore(HandleArg(argv[2]));
   }
   if (rc == 2) {
     std::fprintf(stderr,
                  "usage: probe windows | click <text> | close <hwnd> | link <file.lnk> | acp\n"
-                 "       probe launch | click-wait | run | msgbox-latency | quit | noop | pixel ...\n");
+                 "       probe launch | click-wait | run | msgbox-latency | quit | noop | pixel ...\n"
+                 "       probe frame <hwnd> | restore <hwnd>\n");
   }
   std::fflush(stdout);
   return rc;
