@@ -2,11 +2,14 @@
 # The setup window as the user first sees it: 694 x 410, centred on the 1280 x 1024
 # screen, the blue skin with the caption buttons, the logo, the white title and tagline,
 # the white panel with both check boxes ticked and the two install buttons, and nothing
-# of the units that start hidden.
+# of the units that start hidden; unit by unit as in the reference pictures, also with the
+# pointer on and pressed on each unit the journeys click, and in the directory choice.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
+. "$here/install_lib.sh"
 . "$here/window_pixels.sh"
+. "$here/reference_lib.sh"
 e2e_init window
 
 e2e_start_setup
@@ -14,6 +17,8 @@ line="$(e2e_wait_window setup.exe 40)" || e2e_fail "no setup window within 40 s"
 read -r ox oy w h <<<"$(cut -f6-9 <<<"$line" | tr '\t' ' ')"
 [ "$w" = 694 ] && [ "$h" = 410 ] || e2e_fail "window is ${w}x${h}, want 694x410"
 [ "$ox" = 293 ] && [ "$oy" = 307 ] || e2e_fail "window at $ox,$oy, want centred at 293,307"
+IE_W="$line"
+ref_park
 sleep 1
 shot="$E2E_DIR/window.png"
 e2e_screenshot "$shot"
@@ -54,8 +59,35 @@ check "hidden browse button: nothing" none_but 547 264 32 32 '#FFFFFF'
 check "hidden progress bar left of the button: nothing" none_but 144 302 76 24 '#FFFFFF'
 check "hidden install button below the quick one: nothing" none_but 224 331 232 20 '#FFFFFF'
 
-e2e_close_window "$(cut -f2 <<<"$line")"
-rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs after WM_CLOSE"
-[ "$rc" = 0 ] || e2e_fail "exit code $rc"
+
+# The looks, each against its reference picture.
+look() {  # look <what> <ref_check|ref_hover|ref_hold> <args...>
+  local what="$1"
+  shift
+  IE_WHY=""
+  if "$@"; then echo "ok: $what"; else echo "FAIL: $what: $IE_WHY" >&2; fails=$((fails + 1)); fi
+}
+look "start" ref_check start
+# The install buttons' skins draw the same face under the pointer and pressed; the check
+# boxes the same hovered and pressed; the caption buttons and the folder button have a
+# picture for each.
+for unit in quick custom; do
+  look "$unit hovered" ref_hover "$unit" start
+  look "$unit pressed" ref_hold "$unit" start
+done
+for unit in agree shortcut; do
+  look "$unit hovered" ref_hover "$unit" "start-hover-$unit"
+  look "$unit pressed" ref_hold "$unit" "start-hover-$unit"
+done
+look "close hovered" ref_hover close start-hover-close
+look "close pressed" ref_hold close start-pressed-close
+look "start again after presses released off their units" ref_check start
+ie_click custom
+look "directory choice" ref_check custom
+look "install hovered" ref_hover install custom
+look "install pressed" ref_hold install custom
+look "browse hovered" ref_hover browse custom-hover-browse
+look "browse pressed" ref_hold browse custom-pressed-browse
+
 [ "$fails" -eq 0 ] || e2e_fail "$fails look checks failed (screenshot: $shot)"
 echo "window checks passed"

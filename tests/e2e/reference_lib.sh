@@ -1,0 +1,105 @@
+# Reference pictures of the setup window: what a user sees, compared unit by unit with the
+# committed pictures in tests/e2e/reference/ (694 x 410 PNG, the window cropped from the
+# tests' 1280 x 1024 virtual screen). Source after lib.sh and install_lib.sh (IE_W is the
+# setup window's W line).
+#
+#   ref_park                 moves the pointer onto the skin, off every unit
+#   ref_shot <name>          the window cropped from a screenshot into $E2E_DIR/ref-<name>.png
+#   ref_check <name>         ref_shot, then the comparison with reference/<name>.png: every
+#                            unit's region of window_geometry.txt (and the whole window) may
+#                            hold at most REF_PIXELS pixels farther than REF_FUZZ from the
+#                            reference. A difference sets IE_WHY naming the units, smallest
+#                            first, and leaves <name>.actual.png and <name>.diff.png (the
+#                            reference with the differing pixels in red) in $REF_OUT.
+#   ref_hold <unit> <name>   the pressed look: button down on the unit's centre, ref_check,
+#                            then the pointer off the unit before the button comes up (no
+#                            click is raised)
+#   ref_hover <unit> <name>  the hovered look: the pointer on the unit's centre, ref_check
+#
+# KV_REF_UPDATE=1 makes ref_check write the reference instead of comparing (see the README:
+# tests/e2e/update_references.sh).
+
+REF_DIR="${KV_REF_DIR:-$KV_SOURCE/tests/e2e/reference}"
+REF_OUT="$KV_BUILD/Testing/Temporary/e2e-pictures/$(basename "$0" .sh)"
+# Two runs agree to the pixel; the fuzz and the count leave room for a rounding of
+# anti-aliased edges, far below one glyph's or one bar column's worth of pixels.
+REF_FUZZ=12
+REF_PIXELS=8
+
+ref_park() {
+  xdotool mousemove --sync $(($(cut -f6 <<<"$IE_W") + 100)) $(($(cut -f7 <<<"$IE_W") + 150))
+  sleep 0.3
+}
+
+ref_shot() {
+  local name="$1" x y w h
+  read -r x y w h <<<"$(cut -f6-9 <<<"$IE_W" | tr '\t' ' ')"
+  e2e_screenshot "$E2E_DIR/screen-$name.png"
+  convert "$E2E_DIR/screen-$name.png" -crop "${w}x${h}+${x}+${y}" +repage -strip \
+    -define png:exclude-chunks=date,time "$E2E_DIR/ref-$name.png"
+  rm -f "$E2E_DIR/screen-$name.png"
+}
+
+ref_check() {
+  local name="$1" ref="$REF_DIR/$1.png" act="$E2E_DIR/ref-$1.png" mask="$E2E_DIR/ref-$1.mask.png"
+  local found
+  ref_shot "$name"
+  if [ "${KV_REF_UPDATE:-0}" = 1 ]; then
+    mkdir -p "$REF_DIR"
+    cp "$act" "$ref"
+    echo "reference written: $ref"
+    return 0
+  fi
+  [ -f "$ref" ] || { IE_WHY="no reference picture $ref"; return 1; }
+  [ "$(identify -format '%wx%h' "$act")" = "$(identify -format '%wx%h' "$ref")" ] ||
+    { IE_WHY="$name: the window is $(identify -format '%wx%h' "$act"), the reference $(identify -format '%wx%h' "$ref")"; return 1; }
+  # White where a pixel is farther than the fuzz from the reference.
+  compare -fuzz "$REF_FUZZ%" "$ref" "$act" -compose Src -highlight-color white \
+    -lowlight-color black "$mask" 2>/dev/null
+  found="$(convert "$mask" -depth 8 txt:- |
+    awk -F'[,: ]+' 'NR > 1 && !/#000000/ { print $1, $2 }' |
+    awk -v limit="$REF_PIXELS" '
+      FNR == NR { if ($1 !~ /^#/) { role[++n] = $1; l[n] = $2; t[n] = $3; w[n] = $4; h[n] = $5 } next }
+      { for (i = 1; i <= n; i++)
+          if ($1 >= l[i] && $1 < l[i] + w[i] && $2 >= t[i] && $2 < t[i] + h[i]) c[i]++ }
+      END { for (i = 1; i <= n; i++) if (c[i] > limit) printf "%d %s %d\n", w[i] * h[i], role[i], c[i] }
+    ' "$E2E_GEOMETRY" - | sort -n | awk '{ printf "%s%s %d", (NR > 1 ? ", " : ""), $2, $3 }')"
+  rm -f "$mask"
+  [ -z "$found" ] && return 0
+  mkdir -p "$REF_OUT"
+  cp "$act" "$REF_OUT/$name.actual.png"
+  compare -fuzz "$REF_FUZZ%" "$ref" "$act" "$REF_OUT/$name.diff.png" 2>/dev/null
+  IE_WHY="$name differs from the reference (pixels off per unit: $found); see $REF_OUT/$name.actual.png and $name.diff.png"
+  echo "FAIL: $IE_WHY" >&2
+  return 1
+}
+
+ref_centre() {
+  local l t w h
+  read -r l t w h <<<"$(ie_rect "$1")"
+  echo $(($(cut -f6 <<<"$IE_W") + l + w / 2)) $(($(cut -f7 <<<"$IE_W") + t + h / 2))
+}
+
+ref_hover() {
+  local x y
+  read -r x y <<<"$(ref_centre "$1")"
+  xdotool mousemove --sync "$x" "$y"
+  sleep 0.3
+  ref_check "$2"
+  local rc=$?
+  ref_park
+  return $rc
+}
+
+ref_hold() {
+  local x y rc
+  read -r x y <<<"$(ref_centre "$1")"
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  sleep 0.3
+  ref_check "$2"
+  rc=$?
+  ref_park
+  xdotool mouseup 1
+  sleep 0.2
+  return $rc
+}
