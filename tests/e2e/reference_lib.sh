@@ -8,8 +8,8 @@
 #   ref_check <name>         ref_shot, then the comparison with reference/<name>.png: every
 #                            unit's region of window_geometry.txt (and the whole window) may
 #                            hold at most REF_PIXELS pixels farther than REF_FUZZ from the
-#                            reference. A difference sets IE_WHY naming the units, smallest
-#                            first, and leaves <name>.actual.png and <name>.diff.png (the
+#                            reference. A difference sets IE_WHY naming the units, the one
+#                            with the largest share of differing pixels first, and leaves <name>.actual.png and <name>.diff.png (the
 #                            reference with the differing pixels in red) in $REF_OUT.
 #   ref_hold <unit> <name>   the pressed look: button down on the unit's centre, ref_check,
 #                            then the pointer off the unit before the button comes up (no
@@ -21,8 +21,10 @@
 
 REF_DIR="${KV_REF_DIR:-$KV_SOURCE/tests/e2e/reference}"
 REF_OUT="$KV_BUILD/Testing/Temporary/e2e-pictures/$(basename "$0" .sh)"
-# Two runs agree to the pixel; the fuzz and the count leave room for a rounding of
-# anti-aliased edges, far below one glyph's or one bar column's worth of pixels.
+# Runs agree to the pixel. The fuzz (about 30 levels a channel) and the count per unit
+# leave room for a rounding of anti-aliased edges only: a swapped caption changes some
+# 460 pixels of its button, a text decoded with another code page hundreds per label, a
+# bar filled from the other end one column of 22 pixels per step.
 REF_FUZZ=12
 REF_PIXELS=8
 
@@ -54,23 +56,26 @@ ref_check() {
   [ "$(identify -format '%wx%h' "$act")" = "$(identify -format '%wx%h' "$ref")" ] ||
     { IE_WHY="$name: the window is $(identify -format '%wx%h' "$act"), the reference $(identify -format '%wx%h' "$ref")"; return 1; }
   # White where a pixel is farther than the fuzz from the reference.
+  rm -f "$mask"
   compare -fuzz "$REF_FUZZ%" "$ref" "$act" -compose Src -highlight-color white \
     -lowlight-color black "$mask" 2>/dev/null
+  [ -s "$mask" ] || { IE_WHY="$name: no comparison of $act with $ref"; return 1; }
   found="$(convert "$mask" -depth 8 txt:- |
     awk -F'[,: ]+' 'NR > 1 && !/#000000/ { print $1, $2 }' |
     awk -v limit="$REF_PIXELS" '
       FNR == NR { if ($1 !~ /^#/) { role[++n] = $1; l[n] = $2; t[n] = $3; w[n] = $4; h[n] = $5 } next }
       { for (i = 1; i <= n; i++)
           if ($1 >= l[i] && $1 < l[i] + w[i] && $2 >= t[i] && $2 < t[i] + h[i]) c[i]++ }
-      END { for (i = 1; i <= n; i++) if (c[i] > limit) printf "%d %s %d\n", w[i] * h[i], role[i], c[i] }
-    ' "$E2E_GEOMETRY" - | sort -n | awk '{ printf "%s%s %d", (NR > 1 ? ", " : ""), $2, $3 }')"
+      END { for (i = 1; i <= n; i++)
+              if (c[i] > limit) printf "%.6f %s %d/%d\n", c[i] / (w[i] * h[i]), role[i], c[i], w[i] * h[i] }
+    ' "$E2E_GEOMETRY" - | sort -rn |
+    awk 'NR <= 6 { printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $3 } END { if (NR > 6) printf ", %d more", NR - 6 }')"
   rm -f "$mask"
   [ -z "$found" ] && return 0
   mkdir -p "$REF_OUT"
   cp "$act" "$REF_OUT/$name.actual.png"
   compare -fuzz "$REF_FUZZ%" "$ref" "$act" "$REF_OUT/$name.diff.png" 2>/dev/null
-  IE_WHY="$name differs from the reference (pixels off per unit: $found); see $REF_OUT/$name.actual.png and $name.diff.png"
-  echo "FAIL: $IE_WHY" >&2
+  IE_WHY="$name differs from the reference in $found pixels; see $REF_OUT/$name.actual.png and $name.diff.png"
   return 1
 }
 
