@@ -6,7 +6,8 @@
 #                                694 x 410 and centred; sets IE_W (the probe's W line), IE_HWND
 #   ie_stop                      closes the window and waits for exit code 0 (or ends the run)
 #   ie_rect <unit>               a unit's rectangle (short name or role name, see below)
-#   ie_click <unit>              clicks the centre of a unit of the setup window
+#   ie_click <unit>              clicks the centre of a unit of the setup window, then
+#                                ie_park: the pointer off every unit
 #   ie_set_dir <text>            clicks into the directory field, replaces its text by typing
 #   ie_dir_text / ie_dir_shown   the directory field's text / 1 when it is shown
 #   ie_enabled                   1 when the setup window takes input
@@ -87,7 +88,12 @@ ie_click() {
   local x y
   read -r x y <<<"$(ie_centre "$1")"
   e2e_click "$IE_W" "$x" "$y"
-  # Off every unit again, so that no hovered look shows in the next screenshot.
+  ie_park
+}
+
+# The pointer onto the skin left of the logo, off every unit, so that no hovered look
+# shows in the next screenshot.
+ie_park() {
   xdotool mousemove --sync $(($(cut -f6 <<<"$IE_W") + 100)) $(($(cut -f7 <<<"$IE_W") + 150))
   sleep 0.3
 }

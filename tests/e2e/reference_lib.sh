@@ -3,14 +3,14 @@
 # tests' 1280 x 1024 virtual screen). Source after lib.sh and install_lib.sh (IE_W is the
 # setup window's W line).
 #
-#   ref_park                 moves the pointer onto the skin, off every unit
 #   ref_shot <name>          the window cropped from a screenshot into $E2E_DIR/ref-<name>.png
 #   ref_check <name>         ref_shot, then the comparison with reference/<name>.png: every
 #                            unit's region of window_geometry.txt (and the whole window) may
 #                            hold at most REF_PIXELS pixels farther than REF_FUZZ from the
-#                            reference. A difference sets IE_WHY naming the units, the one
-#                            with the largest share of differing pixels first, and leaves <name>.actual.png and <name>.diff.png (the
-#                            reference with the differing pixels in red) in $REF_OUT.
+#                            reference. A difference sets IE_WHY naming the units (the one
+#                            with the largest share of differing pixels first) and leaves
+#                            <name>.actual.png and <name>.diff.png (the reference with the
+#                            differing pixels in red) in $REF_OUT, beside ctest's log.
 #   ref_hold <unit> <name>   the pressed look: button down on the unit's centre, ref_check,
 #                            then the pointer off the unit before the button comes up (no
 #                            click is raised)
@@ -27,11 +27,6 @@ REF_OUT="$KV_BUILD/Testing/Temporary/e2e-pictures/$(basename "$0" .sh)"
 # bar filled from the other end one column of 22 pixels per step.
 REF_FUZZ=12
 REF_PIXELS=8
-
-ref_park() {
-  xdotool mousemove --sync $(($(cut -f6 <<<"$IE_W") + 100)) $(($(cut -f7 <<<"$IE_W") + 150))
-  sleep 0.3
-}
 
 ref_shot() {
   local name="$1" x y w h
@@ -79,20 +74,21 @@ ref_check() {
   return 1
 }
 
+# A unit's centre on the screen.
 ref_centre() {
-  local l t w h
-  read -r l t w h <<<"$(ie_rect "$1")"
-  echo $(($(cut -f6 <<<"$IE_W") + l + w / 2)) $(($(cut -f7 <<<"$IE_W") + t + h / 2))
+  local x y
+  read -r x y <<<"$(ie_centre "$1")"
+  echo $(($(cut -f6 <<<"$IE_W") + x)) $(($(cut -f7 <<<"$IE_W") + y))
 }
 
 ref_hover() {
-  local x y
+  local x y rc
   read -r x y <<<"$(ref_centre "$1")"
   xdotool mousemove --sync "$x" "$y"
   sleep 0.3
   ref_check "$2"
-  local rc=$?
-  ref_park
+  rc=$?
+  ie_park
   return $rc
 }
 
@@ -103,7 +99,7 @@ ref_hold() {
   sleep 0.3
   ref_check "$2"
   rc=$?
-  ref_park
+  ie_park
   xdotool mouseup 1
   sleep 0.2
   return $rc

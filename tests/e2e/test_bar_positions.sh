@@ -30,7 +30,7 @@ bar_case() {
   ie_box 60 || { IE_WHY="no message box after the install"; return 1; }
   ie_expect "message" "$IE_BOX" "信息：|$FAILED_TEXT" || return 1
   ie_box_ok || return 1
-  ref_park
+  ie_park
   ie_expect "bar" "$(ie_bar "$(ie_shot "screen-bar-$bar")")" "$bar" || return 1
   ref_check "bar-$bar"
 }

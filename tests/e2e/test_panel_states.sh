@@ -84,7 +84,7 @@ case_choose_dir_state() {
   ie_outcome 安装成功 100 || return 1
   ie_check_files "$(ie_host 'C:\VoVIP')" "${IE_FILES[@]}" || return 1
 
-  ref_park
+  ie_park
   ref_check installed || return 1
   shot="$(ie_shot installed)"
   fill="$(ie_bar "$shot")" agree0="$(agree_tick "$shot")"
