@@ -64,13 +64,13 @@ ref_check() {
       END { for (i = 1; i <= n; i++)
               if (c[i] > limit) printf "%.6f %s %d/%d\n", c[i] / (w[i] * h[i]), role[i], c[i], w[i] * h[i] }
     ' "$E2E_GEOMETRY" - | sort -rn |
-    awk 'NR <= 6 { printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $3 } END { if (NR > 6) printf ", %d more", NR - 6 }')"
+    awk 'NR <= 6 { printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $3 } END { if (NR > 6) printf ", %d more units", NR - 6 }')"
   rm -f "$mask"
   [ -z "$found" ] && return 0
   mkdir -p "$REF_OUT"
   cp "$act" "$REF_OUT/$name.actual.png"
   compare -fuzz "$REF_FUZZ%" "$ref" "$act" "$REF_OUT/$name.diff.png" 2>/dev/null
-  IE_WHY="$name differs from the reference in $found pixels; see $REF_OUT/$name.actual.png and $name.diff.png"
+  IE_WHY="$name differs from the reference, pixels off per unit: $found; see $REF_OUT/$name.actual.png and $name.diff.png"
   return 1
 }
 
