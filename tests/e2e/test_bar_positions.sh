@@ -3,6 +3,7 @@
 # the position of the last step that succeeded, filled from the left. Folders in the
 # target where files should go make exactly the later steps fail (a quick install into the
 # preset C:\VoVIP); after the failure message the window matches its reference picture.
+# The full bar of a successful install is test_panel_states.sh's "installed".
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
