@@ -25,13 +25,14 @@ runs="${KV_BENCH_RUNS:-5}"
 . "$here/lib.sh"
 
 # Where the setup window is: its class, size, a point of the blue skin, and the middle of
-# "极速安装" (the panel at y 240 holds the button at 224,42 sized 232 x 48).
+# "极速安装" (its rectangle from the build's window_geometry.txt).
 window_class=KvSkinHost
 window_w=694
 window_h=410
 skin_point=(20 100)
 skin_rgb=0088ff
-quick_install=(340 306)
+quick_install=($(awk '$1 == "QuickInstallButton" { print $2 + int($4 / 2), $3 + int($5 / 2) }' \
+  "$win32/generated/window_geometry.txt"))
 fixed_wait_ms=100
 
 setup_exe="$win32/installer/setup.exe"

@@ -29,6 +29,10 @@ enum class UnitType : std::uint8_t {
   kUnknown,
 };
 
+// The WindowEx caption strip: minimize, maximize and close, squares of this size at the
+// window's top right.
+inline constexpr int kCaptionButtonSize = 30;
+
 // Type words: library number << 16 | type number. Library 1 is the runtime, 2 the pack.
 inline constexpr std::uint32_t kTypeWordWindow = 0x00010001;
 inline constexpr std::uint32_t kTypeWordWindowEx = 0x00020001;

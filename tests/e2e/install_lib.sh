@@ -5,14 +5,17 @@
 #   ie_start                     starts setup.exe, waits for its window, checks that it is
 #                                694 x 410 and centred; sets IE_W (the probe's W line), IE_HWND
 #   ie_stop                      closes the window and waits for exit code 0 (or ends the run)
-#   ie_click <unit>              clicks the centre of a unit of the setup window
+#   ie_rect <unit>               a unit's rectangle (short name or role name, see below)
+#   ie_click <unit>              clicks the centre of a unit of the setup window, then
+#                                ie_park: the pointer off every unit
 #   ie_set_dir <text>            clicks into the directory field, replaces its text by typing
 #   ie_dir_text / ie_dir_shown   the directory field's text / 1 when it is shown
 #   ie_enabled                   1 when the setup window takes input
 #   ie_box [s]                   waits for a message box: IE_BOX "caption|text", IE_ICON
 #   ie_no_box [s]                true when no dialog opens within that time
 #   ie_box_ok                    presses a dialog's "确定" with the mouse
-#   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100
+#   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100 (filled
+#                                from the left), or the columns it covers
 #   ie_face <png> <unit>         "r g b" of a point on a button's face
 #   ie_white <png> <unit>        the number of white pixels in a unit (its caption)
 #   ie_host <windows path>       the host path of a C: or Z: path
@@ -31,19 +34,20 @@ IE_ROWS=()
 IE_FAILED=0
 IE_SKIPPED=0
 
-# Units as the window describes them: left top width height in window coordinates (the
-# panel's children at their panel position + (0, 240)).
+# A unit of the setup window by a short name (or its role name): left top width height in
+# window coordinates, as the window description places it.
 ie_rect() {
   case "$1" in
-    quick) echo 224 282 232 48 ;;     # "极速安装"
-    custom) echo 560 376 120 24 ;;    # "自定义安装"
-    install) echo 224 302 232 48 ;;   # "安  装"
-    edit) echo 160 265 384 30 ;;      # the directory field
-    browse) echo 547 264 32 32 ;;     # the folder button
-    agree) echo 16 376 224 24 ;;      # the agreement box
-    shortcut) echo 264 375 176 24 ;;  # the desktop shortcut box
-    bar) echo 144 302 416 24 ;;       # the progress bar
-    *) e2e_fail "unknown unit $1" ;;
+    quick) e2e_rect QuickInstallButton ;;     # "极速安装"
+    custom) e2e_rect CustomInstallButton ;;   # "自定义安装"
+    install) e2e_rect InstallButton ;;        # "安  装"
+    edit) e2e_rect InstallDirEdit ;;          # the directory field
+    browse) e2e_rect BrowseButton ;;          # the folder button
+    agree) e2e_rect AgreeCheckBox ;;          # the agreement box
+    shortcut) e2e_rect DesktopShortcutCheckBox ;;
+    bar) e2e_rect InstallProgress ;;
+    close) e2e_rect CloseButton ;;
+    *) e2e_rect "$1" ;;
   esac
 }
 
@@ -86,7 +90,12 @@ ie_click() {
   local x y
   read -r x y <<<"$(ie_centre "$1")"
   e2e_click "$IE_W" "$x" "$y"
-  # Off every unit again, so that no hovered look shows in the next screenshot.
+  ie_park
+}
+
+# The pointer onto the skin left of the logo, off every unit, so that no hovered look
+# shows in the next screenshot.
+ie_park() {
   xdotool mousemove --sync $(($(cut -f6 <<<"$IE_W") + 100)) $(($(cut -f7 <<<"$IE_W") + 150))
   sleep 0.3
 }
@@ -197,15 +206,22 @@ ie_browser_pick() {
 IE_TREE_DRIVE_C=(End Right Down)                 # 我的电脑, open it, (C:)
 IE_TREE_C_FIRST=(End Right Down Right Down)      # the first folder on C:
 
-# Fill of the bar: the blue columns of its middle row over its 414-pixel inside.
+# Fill of the bar in a screenshot, from the first and the last blue column of its middle
+# row: the position 0 to 100 when the fill is one run from the left edge of its 414-pixel
+# inside (or nothing), else "columns <first>-<last> of 1-414 (<n> blue)".
 ie_bar() {
-  local png="$1" l t w h ox oy n
+  local png="$1" l t w h ox oy
   read -r l t w h <<<"$(ie_rect bar)"
   ox="$(cut -f6 <<<"$IE_W")" oy="$(cut -f7 <<<"$IE_W")"
-  n="$(convert "$png" -crop "${w}x1+$((ox + l))+$((oy + t + h / 2))" -depth 8 txt:- |
-    awk -F'[(),]' 'NR > 1 && $3 + 0 < 40 && $4 + 0 > 110 && $4 + 0 < 160 && $5 + 0 > 230 { n++ }
-                   END { print n + 0 }')"
-  echo $(((n * 100 + 207) / 414))
+  convert "$png" -crop "${w}x1+$((ox + l))+$((oy + t + h / 2))" -depth 8 txt:- |
+    awk -F'[(),]' -v inside=$((w - 2)) '
+      NR > 1 && $3 + 0 < 40 && $4 + 0 > 110 && $4 + 0 < 160 && $5 + 0 > 230 {
+        x = $1 + 0; if (n == 0) first = x; last = x; n++ }
+      END {
+        if (n == 0) { print 0; exit }
+        if (first != 1 || last - first + 1 != n) {
+          printf "columns %d-%d of 1-%d (%d blue)\n", first, last, inside, n; exit }
+        printf "%d\n", int((n * 100 + inside / 2) / inside) }'
 }
 
 ie_shot() { e2e_screenshot "$E2E_DIR/$1.png"; echo "$E2E_DIR/$1.png"; }
@@ -327,10 +343,11 @@ ie_outcome() {
 
 # Where the install buttons were, clicks do nothing once an install has run.
 ie_no_second_install() {
-  local shot
+  local shot l t w h
   shot="$(ie_shot "after-$IE_CASE")"
-  ie_expect "panel above the bar (no install button left)" "$(ie_px "$shot" 340 290)" "255 255 255" ||
-    return 1
+  read -r l t w h <<<"$(ie_rect quick)"
+  ie_expect "panel above the bar (no install button left)" \
+    "$(ie_px "$shot" $((l + w / 2)) $((t + 8)))" "255 255 255" || return 1
   ie_click quick
   ie_click install
   ie_click custom

@@ -18,6 +18,8 @@
 #   e2e_screenshot <png>         the whole screen
 #   e2e_pixel <png> <x> <y>      "r g b" of one pixel
 #   e2e_click <W line> <x> <y>   left click at a point relative to that window
+#   e2e_rect <role>              "left top width height" of a unit of the setup window in
+#                                window coordinates, from the build's window_geometry.txt
 #   e2e_desktop                  the Windows desktop folder as a host path
 #   e2e_fail <message>           prints and exits 1
 #   e2e_skip <message>           prints and exits 77: ctest shows the test as skipped
@@ -145,6 +147,15 @@ e2e_click() {
   ox="$(printf '%s\n' "$line" | cut -f6)"
   oy="$(printf '%s\n' "$line" | cut -f7)"
   xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
+}
+
+# The template writer puts every unit's rectangle there, from the window description.
+E2E_GEOMETRY="$KV_BUILD/generated/window_geometry.txt"
+e2e_rect() {
+  local found
+  found="$(awk -v role="${1:?role}" '$1 == role { print $2, $3, $4, $5; exit }' "$E2E_GEOMETRY")"
+  [ -n "$found" ] || e2e_fail "no unit $1 in $E2E_GEOMETRY"
+  echo "$found"
 }
 
 # The Windows desktop folder as a host path (Wine links it into $HOME).

@@ -27,15 +27,16 @@ ie_back_after_close() {
 }
 
 case_browse() {
-  local dir
+  local dir l t w h
   mkdir -p "$(ie_host 'C:\Browse Target')"
   ie_start
   ie_click custom
 
   ie_browser_open || return 1
   ie_modal_while_open || return 1
-  # A click on the part of "安  装" beside the browser reaches nothing.
-  e2e_click "$IE_W" 440 326
+  # A click on the part of "安  装" beside the browser (its right end) reaches nothing.
+  read -r l t w h <<<"$(ie_rect install)"
+  e2e_click "$IE_W" $((l + w - 16)) $((t + h / 2))
   sleep 0.5
   ie_expect "open dialogs after a click on the setup window" "$(ie_box_now)" \
     "${IE_BOX}" || return 1

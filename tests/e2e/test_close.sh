@@ -13,8 +13,9 @@ export KV_CALL_TRACE="Z:$(tr / '\\' <<<"$trace")"
 e2e_start_setup
 line="$(e2e_wait_window setup.exe 40)" || e2e_fail "no setup window within 40 s"
 sleep 1
-# The close button is the rightmost 30 x 30 of the caption strip.
-e2e_click "$line" 679 15
+# The close button: the rightmost square of the caption strip.
+read -r l t w h <<<"$(e2e_rect CloseButton)"
+e2e_click "$line" $((l + w / 2)) $((t + h / 2))
 rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs 20 s after the close button"
 [ "$rc" = 0 ] || e2e_fail "exit code $rc, want 0"
 

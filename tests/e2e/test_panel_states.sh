@@ -3,19 +3,20 @@
 # their disabled look and clicks on them do nothing (no state move, no warning, no
 # install); ticked again they look and work as before. The directory field and the folder
 # browser stay usable while unticked. After an install, toggling the box brings no button
-# back.
+# back. Each state matches its reference picture.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
 . "$here/install_lib.sh"
+. "$here/reference_lib.sh"
 e2e_init panel_states
 ie_check_carried
 
-# ie_differs <what> <got> <other>: the two pixels must differ.
-ie_differs() {
-  [ "$2" != "$3" ] && return 0
-  IE_WHY="$1: still '$2'"
-  return 1
+# A point of the agreement box's tick mark.
+agree_tick() {
+  local l t w h
+  read -r l t w h <<<"$(ie_rect agree)"
+  ie_px "$1" $((l + 3)) $((t + 6))
 }
 
 # "极速安装" and "自定义安装": disabled and dead while unticked; after several toggles that
@@ -31,7 +32,7 @@ case_quick_state() {
   shot="$(ie_shot quick-unticked)"
   quick1="$(ie_face "$shot" quick)" custom1="$(ie_white "$shot" custom)"
   IE_NOTE="极速安装 face $quick0 -> $quick1, 自定义安装 white $custom0 -> $custom1"
-  ie_differs "极速安装 unticked" "$quick1" "$quick0" || return 1
+  ref_check start-unticked || return 1
   [ "$custom0" -ge 40 ] && [ "$custom1" -lt $((custom0 / 2)) ] ||
     { IE_WHY="自定义安装's caption: $custom0 white pixels ticked, $custom1 unticked"; return 1; }
   ie_click quick
@@ -45,6 +46,7 @@ case_quick_state() {
   shot="$(ie_shot quick-ticked-again)"
   ie_expect "极速安装 ticked again" "$(ie_face "$shot" quick)" "$quick0" || return 1
   ie_expect "自定义安装's white caption ticked again" "$(ie_white "$shot" custom)" "$custom0" || return 1
+  ref_check start || return 1
   ie_click custom
   ie_expect "directory field shown" "$(ie_dir_shown)" 1 || return 1
   ie_expect "directory text" "$(ie_dir_text)" 'C:\VoVIP' || return 1
@@ -66,7 +68,7 @@ case_choose_dir_state() {
   shot="$(ie_shot dir-unticked)"
   install1="$(ie_face "$shot" install)"
   IE_NOTE="安  装 face $install0 -> $install1"
-  ie_differs "安  装 unticked" "$install1" "$install0" || return 1
+  ref_check custom-unticked || return 1
   ie_set_dir "" || return 1
   ie_click install
   ie_no_box 2 || { IE_WHY="a disabled 安  装 opened '$(ie_box_now)'"; return 1; }
@@ -82,16 +84,19 @@ case_choose_dir_state() {
   ie_outcome 安装成功 100 || return 1
   ie_check_files "$(ie_host 'C:\VoVIP')" "${IE_FILES[@]}" || return 1
 
+  ie_park
+  ref_check installed || return 1
   shot="$(ie_shot installed)"
-  fill="$(ie_bar "$shot")" agree0="$(ie_px "$shot" 19 382)"
+  fill="$(ie_bar "$shot")" agree0="$(agree_tick "$shot")"
   ie_click agree
+  ref_check installed-unticked || return 1
   shot="$(ie_shot installed-unticked)"
-  ie_differs "agreement box after the install" "$(ie_px "$shot" 19 382)" "$agree0" || return 1
   ie_expect "bar after unticking" "$(ie_bar "$shot")" "$fill" || return 1
   ie_click agree
   shot="$(ie_shot installed-ticked)"
   ie_expect "bar after ticking" "$(ie_bar "$shot")" "$fill" || return 1
-  ie_expect "agreement box ticked" "$(ie_px "$shot" 19 382)" "$agree0" || return 1
+  ie_expect "agreement box ticked" "$(agree_tick "$shot")" "$agree0" || return 1
+  ref_check installed || return 1
   ie_expect "directory field" "$(ie_dir_shown)" 0 || return 1
   ie_no_second_install
 }

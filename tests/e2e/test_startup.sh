@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up journey: setup.exe, copied into a scratch folder and started from another
-# folder, comes up under Wine with the ANSI code page 936 and shows its setup window (the
-# blue skin above the light lower panel), not the runtime's error box. Closing the window
-# right away ends the program with exit code 0, with nothing written beside it and no
-# shortcut on the desktop.
+# folder, comes up under Wine with the ANSI code page 936 and shows its setup window, not
+# the runtime's error box (test_window.sh checks what the window shows). Closing the
+# window right away ends the program with exit code 0, with nothing written beside it and
+# no shortcut on the desktop.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/lib.sh"
@@ -38,12 +38,6 @@ if [ "$outcome" = error ]; then
 fi
 
 echo "setup window: $(cut -f5-9 <<<"$line" | tr '\t' ' ')"
-ox="$(cut -f6 <<<"$line")" oy="$(cut -f7 <<<"$line")"
-read -r r g b <<<"$(e2e_pixel "$E2E_DIR/startup.png" $((ox + 20)) $((oy + 20)))"
-[ "$b" -ge 200 ] && [ "$r" -le 100 ] || e2e_fail "the window's top is not the blue skin: $r $g $b"
-read -r r g b <<<"$(e2e_pixel "$E2E_DIR/startup.png" $((ox + 20)) $((oy + 300)))"
-[ "$r" -ge 230 ] && [ "$g" -ge 230 ] && [ "$b" -ge 230 ] ||
-  e2e_fail "the lower panel is not light: $r $g $b"
 
 e2e_close_window "$(cut -f2 <<<"$line")"
 rc="$(e2e_wait_exit 20)" || e2e_fail "setup.exe still runs 20 s after its window was closed"

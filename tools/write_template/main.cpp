@@ -1,9 +1,10 @@
 // write_template: turns the setup window's description and its pictures into the stored
 // window template segment. Texts are converted from UTF-8 to code page 936; every property
 // is checked against its type's table before it is written; the written segment is read
-// back; with --table each item's place and size is printed.
+// back; with --table each item's place and size is printed; with --geometry each unit's
+// rectangle in window coordinates is written to that file (see window_geometry.h).
 //
-//   write_template <pictures folder> <output file> [--table]
+//   write_template <pictures folder> <output file> [--table] [--geometry <file>]
 #include <iconv.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "platform/property_block.h"
 #include "platform/skin_record.h"
 #include "platform/window_template.h"
+#include "tools/write_template/window_geometry.h"
 
 namespace {
 
@@ -214,9 +216,23 @@ class Writer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool table = argc == 4 && std::string(argv[3]) == "--table";
-  if (argc != 3 && !table) {
-    std::fprintf(stderr, "usage: write_template <pictures folder> <output file> [--table]\n");
+  bool table = false;
+  const char* geometry = nullptr;
+  bool usage = argc < 3;
+  for (int i = 3; i < argc && !usage; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--table") {
+      table = true;
+    } else if (arg == "--geometry" && i + 1 < argc) {
+      geometry = argv[++i];
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr,
+                 "usage: write_template <pictures folder> <output file> [--table] "
+                 "[--geometry <file>]\n");
     return 2;
   }
   Writer writer(argv[1]);
@@ -243,6 +259,14 @@ int main(int argc, char** argv) {
             static_cast<std::streamsize>(segment.size()));
   if (!out) {
     Die(std::string("cannot write ") + argv[2]);
+  }
+  if (geometry != nullptr) {
+    const std::string text = WindowGeometryText(SetupWindowDescription());
+    std::ofstream g(geometry, std::ios::binary | std::ios::trunc);
+    g << text;
+    if (!g) {
+      Die(std::string("cannot write ") + geometry);
+    }
   }
   return 0;
 }

@@ -160,7 +160,7 @@ class WindowEx final : public Unit {
 enum class CaptionAction { kMinimize, kMaximize, kClose };
 class CaptionButton final : public Unit {
  public:
-  static constexpr int kSize = 30;
+  static constexpr int kSize = kCaptionButtonSize;
   CaptionButton(CaptionAction action, HitRect rect, Skin skin);
   // The window type stores no maximize box, so the maximize button is shown but inert.
   bool enabled() const override { return action_ != CaptionAction::kMaximize; }
