@@ -12,20 +12,14 @@ bool SameRect(const HitRect& a, const HitRect& b) {
 template <typename Rect>
 auto& GeometryField(Rect& r, int property) {
   switch (property) {
-    case prop::kLeft:
-      return r.left;
-    case prop::kTop:
-      return r.top;
-    case prop::kWidth:
-      return r.width;
-    default:
-      return r.height;
+    case prop::kLeft: return r.left;
+    case prop::kTop: return r.top;
+    case prop::kWidth: return r.width;
+    default: return r.height;
   }
 }
 
-bool IsGeometry(int property) {
-  return property >= prop::kLeft && property <= prop::kHeight;
-}
+bool IsGeometry(int property) { return property >= prop::kLeft && property <= prop::kHeight; }
 
 }  // namespace
 
@@ -38,13 +32,13 @@ UnitModel::UnitModel(UnitType type, HitRect rect, const PropertyBlock& block)
   }
   if (block.values.empty()) {
     for (const PropertyDefault& d : table.defaults) {
-      if (LiveProperty* p = Get(d.number)) {
+      if (Value* p = Get(d.number)) {
         p->integer = d.value;
       }
     }
   }
   for (const PropertyValue& v : block.values) {
-    LiveProperty* p = Get(v.number);
+    Value* p = Get(v.number);
     if (p == nullptr) {
       continue;
     }
@@ -58,7 +52,7 @@ UnitModel::UnitModel(UnitType type, HitRect rect, const PropertyBlock& block)
   Bound();
 }
 
-const LiveProperty* UnitModel::Get(int number) const {
+const UnitModel::Value* UnitModel::Get(int number) const {
   const int index = number - kFirstOwnProperty;
   if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) {
     return nullptr;
@@ -66,8 +60,8 @@ const LiveProperty* UnitModel::Get(int number) const {
   return &values_[static_cast<std::size_t>(index)];
 }
 
-LiveProperty* UnitModel::Get(int number) {
-  return const_cast<LiveProperty*>(static_cast<const UnitModel*>(this)->Get(number));
+UnitModel::Value* UnitModel::Get(int number) {
+  return const_cast<Value*>(static_cast<const UnitModel*>(this)->Get(number));
 }
 
 bool UnitModel::visible() const {
@@ -90,26 +84,22 @@ std::int32_t UnitModel::ReadInt(int property) const {
   if (property == prop::kDisabled) {
     return enabled() ? 0 : 1;
   }
-  const LiveProperty* p = Get(property);
+  const Value* p = Get(property);
   if (p == nullptr) {
     return 0;
   }
   switch (p->kind) {
-    case PropKind::kLogical:
-      return p->integer == 1 ? 1 : 0;
+    case PropKind::kLogical: return p->integer == 1 ? 1 : 0;
     case PropKind::kInteger:
-    case PropKind::kColour:
-      return p->integer;
-    case PropKind::kCustom:
-      return CustomInteger(p->custom).value_or(0);
-    case PropKind::kText:
-      return 0;
+    case PropKind::kColour: return p->integer;
+    case PropKind::kCustom: return CustomInteger(p->custom).value_or(0);
+    case PropKind::kText: return 0;
   }
   return 0;
 }
 
 Text UnitModel::ReadText(int property) const {
-  const LiveProperty* p = Get(property);
+  const Value* p = Get(property);
   if (p == nullptr || p->kind != PropKind::kText || p->text.empty()) {
     return Text::Null();
   }
@@ -126,7 +116,7 @@ UnitChange UnitModel::WriteInt(int property, std::int32_t value) {
   } else if (property == prop::kDisabled) {
     property = table.disabled;
   }
-  LiveProperty* p = Get(property);
+  Value* p = Get(property);
   if (p == nullptr || p->kind == PropKind::kText || p->kind == PropKind::kCustom) {
     return UnitChange::kNothing;
   }
@@ -153,7 +143,7 @@ UnitChange UnitModel::WriteInt(int property, std::int32_t value) {
 }
 
 UnitChange UnitModel::WriteText(int property, const char* value) {
-  LiveProperty* p = Get(property);
+  Value* p = Get(property);
   if (p == nullptr || p->kind != PropKind::kText) {
     return UnitChange::kNothing;
   }
@@ -167,12 +157,12 @@ UnitChange UnitModel::WriteText(int property, const char* value) {
 
 const std::string& UnitModel::Str(int number) const {
   static const std::string empty;
-  const LiveProperty* p = Get(number);
+  const Value* p = Get(number);
   return p != nullptr && p->kind == PropKind::kText ? p->text : empty;
 }
 
 ByteSpan UnitModel::Custom(int number) const {
-  const LiveProperty* p = Get(number);
+  const Value* p = Get(number);
   return p != nullptr && p->kind == PropKind::kCustom ? p->custom : ByteSpan{};
 }
 
@@ -190,7 +180,7 @@ UnitChange UnitModel::WriteGeometry(int property, std::int32_t value) {
 
 void UnitModel::Bound() {
   const UnitTypeTable& table = TypeTable(type_);
-  if (LiveProperty* p = table.bounded != 0 ? Get(table.bounded) : nullptr) {
+  if (Value* p = table.bounded != 0 ? Get(table.bounded) : nullptr) {
     p->integer = std::clamp<std::int32_t>(p->integer, 0, BoundMaximum());
   }
 }

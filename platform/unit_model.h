@@ -38,13 +38,6 @@ enum class UnitChange : std::uint8_t {
   kState,       // enabled or disabled
 };
 
-struct LiveProperty {
-  PropKind kind = PropKind::kInteger;
-  std::int32_t integer = 0;  // integer, colour, logical
-  std::string text;          // code page 936 bytes
-  ByteSpan custom;           // a view into the template
-};
-
 class UnitModel {
  public:
   // A unit of no type: no properties, always shown and enabled.
@@ -75,8 +68,14 @@ class UnitModel {
   ByteSpan Custom(int number) const;         // empty when not a custom property
 
  private:
-  const LiveProperty* Get(int number) const;
-  LiveProperty* Get(int number);
+  struct Value {
+    PropKind kind = PropKind::kInteger;
+    std::int32_t integer = 0;  // integer, colour, logical
+    std::string text;          // code page 936 bytes
+    ByteSpan custom;           // a view into the template
+  };
+  const Value* Get(int number) const;
+  Value* Get(int number);
   UnitChange WriteGeometry(int property, std::int32_t value);
   // Brings the type's bounded value into its range.
   void Bound();
@@ -85,7 +84,7 @@ class UnitModel {
   UnitType type_ = UnitType::kUnknown;
   HitRect stored_rect_;
   HitRect rect_;
-  std::vector<LiveProperty> values_;  // index: number - 8
+  std::vector<Value> values_;  // index: number - 8
 };
 
 }  // namespace kv
