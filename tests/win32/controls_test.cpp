@@ -175,6 +175,12 @@ TEST_F(ControlsTest, HiddenAndDisabledUnitsRaiseNothingAndLetTheClickThrough) {
   Click(20, 122);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].first, 4u);
+  // Inside a disabled panel a button shows its disabled look and takes no click.
+  host->AddUnit(Button(5, {150, 10, 100, 40}), panel);
+  host->unit_at(panel).WriteInt(kPanelDisabled, 1);
+  EXPECT_EQ(PixelAt(200, 130), kDisabled);
+  Click(200, 130);
+  EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(ControlsTest, DraggingTheSkinMovesTheWindowButNotOverAControl) {
