@@ -1,9 +1,11 @@
-// Identifiers of SetupWindow and its units, and the property numbers the handlers use.
+// Identifiers of SetupWindow and its units. The property numbers the handlers use are
+// the unit types' own (platform/unit_types.h).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/runtime.h"
+#include "platform/unit_types.h"
 
 namespace kv {
 
@@ -23,18 +25,5 @@ inline constexpr UnitId kAgreeCheckBox = 0x16010007;
 inline constexpr UnitId kProductTitleLabel = 0x16010006;
 inline constexpr UnitId kActionPanel = 0x16010005;
 inline constexpr UnitId kWindowSkin = 0x16010002;
-
-// Property numbers of the unit types (0 to 7 standard, 8 up the type's own).
-namespace prop {
-inline constexpr int kButtonVisible = 12;      // ButtonEx
-inline constexpr int kButtonDisabled = 15;     // ButtonEx
-inline constexpr int kLabelVisible = 15;       // LabelEx
-inline constexpr int kEditText = 8;            // EditboxEx
-inline constexpr int kEditVisible = 21;        // EditboxEx
-inline constexpr int kSuperbuttonVisible = 19; // SuperbuttonEx
-inline constexpr int kProgressPosition = 8;    // ProgressbarEx
-inline constexpr int kProgressVisible = 13;    // ProgressbarEx
-inline constexpr int kChoiceChecked = 10;      // ChoiceboxEx
-}  // namespace prop
 
 }  // namespace kv

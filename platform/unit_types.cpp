@@ -1,5 +1,7 @@
 #include "platform/unit_types.h"
 
+#include <iterator>
+
 namespace kv {
 
 UnitType UnitTypeFromWord(std::uint32_t type_word) {
@@ -18,20 +20,55 @@ UnitType UnitTypeFromWord(std::uint32_t type_word) {
   }
 }
 
-std::string_view PropertyTable(UnitType type) {
-  switch (type) {
-    case UnitType::kWindowEx: return "iiiuuiullllililiucliiiiiutuliuuiiil";  // 8 to 42
-    case UnitType::kButtonEx: return "tuucliulii";                           // 8 to 17
-    case UnitType::kLabelEx: return "tiliuciliicculi";                       // 8 to 22
-    case UnitType::kPictureEx: return "iiiluuliiuli";                        // 8 to 19
-    case UnitType::kSuperbuttonEx: return "tliiilluuucliulii";               // 8 to 24
-    case UnitType::kChoiceboxEx: return "tiluucliulii";                      // 8 to 19
-    case UnitType::kProgressbarEx: return "iiiiuliuli";                      // 8 to 17
-    case UnitType::kEditboxEx: return "tlliiituiiiucliiiulii";               // 8 to 28
-    case UnitType::kMinutesboxEx: return "tiuiiuucliuli";                    // 8 to 20
-    default: return {};
-  }
+const UnitTypeTable& TypeTable(UnitType type) {
+  using namespace prop;
+  // Indexed by UnitType.
+  static const UnitTypeTable kTables[] = {
+      {},  // kWindow
+      {.properties = "iiiuuiullllililiucliiiiiutuliuuiiil",  // 8 to 42
+       .visible = kWindowVisible,
+       .disabled = kWindowDisabled,
+       .defaults = {{{kWindowVisible, 1}, {kWindowShowCaptionButtons, 1}}}},
+      {.properties = "tuucliulii",  // 8 to 17
+       .visible = kButtonVisible,
+       .disabled = kButtonDisabled,
+       .defaults = {{{kButtonVisible, 1}}}},
+      {.properties = "tiliuciliicculi",  // 8 to 22
+       .visible = kLabelVisible,
+       .defaults = {{{kLabelVisible, 1}, {kLabelWrap, 1}}}},
+      {.properties = "iiiluuliiuli",  // 8 to 19
+       .visible = kPictureVisible,
+       .disabled = kPictureDisabled,
+       .defaults = {{{kPictureVisible, 1}}}},
+      {.properties = "tliiilluuucliulii",  // 8 to 24
+       .visible = kSuperbuttonVisible,
+       .disabled = kSuperbuttonDisabled,
+       .defaults = {{{kSuperbuttonVisible, 1}, {kSuperbuttonIconAbove, 1}}}},
+      {.properties = "tiluucliulii",  // 8 to 19
+       .visible = kChoiceVisible,
+       .disabled = kChoiceDisabled,
+       .defaults = {{{kChoiceVisible, 1}, {kChoiceLayout, 1}}}},
+      {.properties = "iiiiuliuli",  // 8 to 17
+       .visible = kProgressVisible,
+       .disabled = kProgressDisabled,
+       .defaults = {{{kProgressVisible, 1}, {kProgressMaximum, 100}}},
+       .bounded = kProgressPosition,
+       .bound_maximum = kProgressMaximum},
+      {.properties = "tlliiituiiiucliiiulii",  // 8 to 28
+       .visible = kEditVisible,
+       .disabled = kEditDisabled,
+       .defaults = {{{kEditVisible, 1}}}},
+      {.properties = "tiuiiuucliuli",  // 8 to 20
+       .visible = kPanelVisible,
+       .disabled = kPanelDisabled,
+       .defaults = {{{kPanelVisible, 1}}}},
+      {},  // kUnknown
+  };
+  static_assert(std::size(kTables) == static_cast<std::size_t>(UnitType::kUnknown) + 1);
+  return kTables[static_cast<std::size_t>(type)];
 }
+
+std::string_view PropertyTable(UnitType type) { return TypeTable(type).properties; }
 
 PropKind PropKindFromLetter(char letter) {
   switch (letter) {

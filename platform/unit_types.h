@@ -1,7 +1,10 @@
-// The unit types of the skinned control pack: their type words and property tables.
-// A property table lists the type's own properties from number 8 upwards by type code.
+// The unit types of the skinned control pack: their type words, their property numbers
+// and one table per type: its own properties from number 8 upwards by kind, its visible
+// and disabled properties, the values a unit without stored properties starts with, and
+// a value it keeps within a range.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -47,8 +50,65 @@ inline constexpr std::uint32_t kTypeWordMinutesboxEx = 0x00020009;
 
 UnitType UnitTypeFromWord(std::uint32_t type_word);
 
-// The type's property table from number 8 on, one letter per property: i integer,
-// l logical, t text, c colour, u custom. Empty for the window type and unknown types.
+// Property numbers: 0 to 7 are every unit's standard properties, 8 up the type's own.
+namespace prop {
+inline constexpr int kLeft = 0, kTop = 1, kWidth = 2, kHeight = 3, kVisible = 5,
+                     kDisabled = 6;
+// LabelEx
+inline constexpr int kLabelText = 8, kLabelAlign = 9, kLabelWrap = 10, kLabelFont = 12,
+                     kLabelColour = 13, kLabelVisible = 15;
+// ButtonEx
+inline constexpr int kButtonCaption = 8, kButtonSkin = 9, kButtonFont = 10, kButtonColour = 11,
+                     kButtonVisible = 12, kButtonDisabled = 15;
+// PictureEx
+inline constexpr int kPictureMode = 8, kPicturePicture = 12, kPictureSkin = 13,
+                     kPictureVisible = 14, kPictureDisabled = 18;
+// SuperbuttonEx
+inline constexpr int kSuperbuttonText = 8, kSuperbuttonIconAbove = 9,
+                     kSuperbuttonIconWidth = 10, kSuperbuttonIconHeight = 11,
+                     kSuperbuttonGap = 12, kSuperbuttonIcon = 15, kSuperbuttonSkin = 16,
+                     kSuperbuttonFont = 17, kSuperbuttonColour = 18, kSuperbuttonVisible = 19,
+                     kSuperbuttonDisabled = 22;
+// ChoiceboxEx
+inline constexpr int kChoiceText = 8, kChoiceLayout = 9, kChoiceChecked = 10, kChoiceFont = 12,
+                     kChoiceColour = 13, kChoiceVisible = 14, kChoiceDisabled = 17;
+// ProgressbarEx
+inline constexpr int kProgressPosition = 8, kProgressMinimum = 9, kProgressMaximum = 10,
+                     kProgressDirection = 11, kProgressSkin = 12, kProgressVisible = 13,
+                     kProgressDisabled = 16;
+// EditboxEx
+inline constexpr int kEditText = 8, kEditInputFlags = 13, kEditMask = 14, kEditFont = 19,
+                     kEditColour = 20, kEditVisible = 21, kEditDisabled = 26;
+// MinutesboxEx (the group panel)
+inline constexpr int kPanelTitle = 8, kPanelSkin = 13, kPanelFont = 14, kPanelColour = 15,
+                     kPanelVisible = 16, kPanelDisabled = 19;
+// WindowEx
+inline constexpr int kWindowExSkin = 11, kWindowCaptionSkins = 14, kWindowShowIcon = 15,
+                     kWindowShowTitle = 16, kWindowShowCaptionButtons = 17, kWindowFont = 24,
+                     kWindowColour = 25, kWindowVisible = 26, kWindowIcon = 32,
+                     kWindowTitle = 33, kWindowDisabled = 35;
+}  // namespace prop
+
+// A value a unit starts with when its template item stores no properties.
+struct PropertyDefault {
+  int number = 0;  // 0: no entry
+  std::int32_t value = 0;
+};
+
+struct UnitTypeTable {
+  // The own properties from number 8 on, one letter each: i integer, l logical, t text,
+  // c colour, u custom.
+  std::string_view properties;
+  int visible = 0;   // the property behind standard property 5 (0: always shown)
+  int disabled = 0;  // the property behind standard property 6 (0: never disabled)
+  std::array<PropertyDefault, 2> defaults{};
+  // A value kept within 0 to the value of `bound_maximum` (0: none).
+  int bounded = 0;
+  int bound_maximum = 0;
+};
+
+// The table of `type`; the window type and unknown types have no properties at all.
+const UnitTypeTable& TypeTable(UnitType type);
 std::string_view PropertyTable(UnitType type);
 PropKind PropKindFromLetter(char letter);
 

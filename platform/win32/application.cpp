@@ -14,8 +14,8 @@ namespace kv {
 namespace {
 
 // The end, in its order: events held back, windows released (an open one destroyed with
-// its units), AtExitList called once in order and emptied, the support libraries told,
-// OLE last. Yields the value the quit message carried.
+// its units), AtExitList called once in order and emptied, the support libraries
+// detached, OLE last. Yields the value the quit message carried.
 int RunEnd() {
   RuntimeState& state = TheRuntimeState();
   state.events_held = true;
@@ -26,7 +26,7 @@ int RunEnd() {
     TraceExitCall(static_cast<int>(i));
     at_exit[i]();
   }
-  NotifySupportLibrariesEnd();
+  DetachSupportLibraries();
   if (state.owner != nullptr) {
     DestroyWindow(state.owner);
     state.owner = nullptr;

@@ -25,7 +25,7 @@ void AttachSupportLibraries(const ProgramHeader& header) {
   }
 }
 
-void NotifySupportLibrariesEnd() {
+void DetachSupportLibraries() {
   for (const SupportLibrary* library : g_attached) {
     // The notification slot is the link to the runtime; the end cuts it.
     SetSupportNotifyRoutine(*library, nullptr);

@@ -1,7 +1,7 @@
 // The program's three support libraries (the runtime's core, its OS-interface library
 // and the control pack), named by the program header's table. At start each is handed
-// the runtime's notification routine; at the end each is told that the program ends,
-// which for the control pack releases its pictures and fonts and GDI+.
+// the runtime's notification routine; at the end each gives it back, and the control
+// pack releases its pictures and fonts and GDI+.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +10,12 @@
 
 namespace kv {
 
-// Notification messages between the runtime and a support library.
-inline constexpr std::int32_t kNotifyProgramEnd = 1;
-
 // The runtime's notification routine as the libraries call it.
 std::int32_t RuntimeNotify(std::int32_t message, std::int32_t arg1, std::int32_t arg2);
 
 void AttachSupportLibraries(const ProgramHeader& header);
-// Tells every attached library that the program ends, then forgets them.
-void NotifySupportLibrariesEnd();
+// Takes the notification routine back from every attached library and forgets them, then
+// ends the control pack's graphics.
+void DetachSupportLibraries();
 
 }  // namespace kv

@@ -10,19 +10,12 @@
 namespace kv {
 namespace {
 
-UnitLookup g_lookup = nullptr;
-
 Unit* Find(WindowId window, UnitId unit) {
-  if (g_lookup != nullptr) {
-    return g_lookup(window, unit);
-  }
   LoadedWindow* w = FindLoadedWindow(window);
   return w != nullptr ? w->FindUnit(unit) : nullptr;
 }
 
 }  // namespace
-
-void SetUnitLookup(UnitLookup lookup) { g_lookup = lookup; }
 
 Win32Runtime& TheWin32Runtime() {
   static Win32Runtime runtime;

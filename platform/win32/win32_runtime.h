@@ -8,8 +8,6 @@
 
 namespace kv {
 
-class Unit;
-
 class Win32Runtime final : public Runtime {
  public:
   std::int32_t ReadUnitInt(WindowId window, UnitId unit, int property) override;
@@ -28,10 +26,5 @@ class Win32Runtime final : public Runtime {
 };
 
 Win32Runtime& TheWin32Runtime();
-
-// How the property operations find a unit; tests set their own (a host window made
-// without the template). Null: the runtime's loaded windows.
-using UnitLookup = Unit* (*)(WindowId window, UnitId unit);
-void SetUnitLookup(UnitLookup lookup);
 
 }  // namespace kv

@@ -21,7 +21,7 @@
 namespace kv {
 namespace {
 
-using namespace pack_prop;
+using namespace prop;
 
 // Solid looks: normal, hovered, pressed, disabled.
 constexpr Gdiplus::ARGB kNormal = 0xFFFF0000, kHover = 0xFF00FF00, kPress = 0xFF0000FF,
@@ -33,7 +33,7 @@ struct Value {
   const char* text = nullptr;
 };
 
-PropertyStore Props(UnitType type, std::initializer_list<Value> values) {
+UnitModel Model(UnitType type, HitRect rect, std::initializer_list<Value> values) {
   PropertyBlock block;
   const std::string_view table = PropertyTable(type);
   for (const Value& v : values) {
@@ -46,15 +46,15 @@ PropertyStore Props(UnitType type, std::initializer_list<Value> values) {
     }
     block.values.push_back(p);
   }
-  return PropertyStore(type, block);
+  return UnitModel(type, rect, block);
 }
 
 std::unique_ptr<ButtonEx> Button(UnitId id, HitRect rect, bool visible = true,
                                  bool disabled = false) {
   return std::make_unique<ButtonEx>(
-      id, rect,
-      Props(UnitType::kButtonEx, {{kButtonVisible, visible ? 1 : 0},
-                                  {kButtonDisabled, disabled ? 1 : 0}}),
+      id,
+      Model(UnitType::kButtonEx, rect,
+            {{kButtonVisible, visible ? 1 : 0}, {kButtonDisabled, disabled ? 1 : 0}}),
       ColourSkin({kNormal, kHover, kPress, kDisabled}));
 }
 
@@ -101,6 +101,14 @@ class ControlsTest : public ::testing::Test {
   }
 
   bool NothingLeftToPaint() { return GetUpdateRect(host->hwnd(), nullptr, FALSE) == FALSE; }
+
+  // The colour the window itself shows at (x, y).
+  COLORREF ShownAt(int x, int y) {
+    HDC dc = GetDC(host->hwnd());
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(host->hwnd(), dc);
+    return c;
+  }
 
   std::unique_ptr<HostWindow> host;
   std::vector<std::pair<UnitId, int>> events;
@@ -152,14 +160,14 @@ TEST_F(ControlsTest, HiddenAndDisabledUnitsRaiseNothingAndLetTheClickThrough) {
 
   // A check box inside a hidden panel is neither drawn nor hit.
   const int panel = host->AddUnit(
-      std::make_unique<MinutesboxEx>(3, HitRect{0, 100, 300, 100},
-                                     Props(UnitType::kMinutesboxEx, {{kPanelVisible, 0}}),
-                                     ColourSkin({0xFFFFFFFF})),
+      std::make_unique<MinutesboxEx>(
+          3, Model(UnitType::kMinutesboxEx, HitRect{0, 100, 300, 100}, {{kPanelVisible, 0}}),
+          ColourSkin({0xFFFFFFFF})),
       -1);
-  host->AddUnit(std::make_unique<ChoiceboxEx>(
-                    4, HitRect{10, 10, 100, 24},
-                    Props(UnitType::kChoiceboxEx, {{kChoiceVisible, 1}, {kChoiceChecked, 1}})),
-                panel);
+  host->AddUnit(
+      std::make_unique<ChoiceboxEx>(4, Model(UnitType::kChoiceboxEx, HitRect{10, 10, 100, 24},
+                                             {{kChoiceVisible, 1}, {kChoiceChecked, 1}})),
+      panel);
   Click(20, 122);
   EXPECT_EQ(events.size(), 1u);
   EXPECT_EQ(host->FindUnit(4)->ReadInt(kChoiceChecked), 1);
@@ -167,6 +175,12 @@ TEST_F(ControlsTest, HiddenAndDisabledUnitsRaiseNothingAndLetTheClickThrough) {
   Click(20, 122);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].first, 4u);
+  // Inside a disabled panel a button shows its disabled look and takes no click.
+  host->AddUnit(Button(5, {150, 10, 100, 40}), panel);
+  host->unit_at(panel).WriteInt(kPanelDisabled, 1);
+  EXPECT_EQ(PixelAt(200, 130), kDisabled);
+  Click(200, 130);
+  EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(ControlsTest, DraggingTheSkinMovesTheWindowButNotOverAControl) {
@@ -221,11 +235,25 @@ TEST_F(ControlsTest, HidingOrDisablingEndsHoverAndPress) {
   }
 }
 
+TEST_F(ControlsTest, AMovedUnitIsDrawnAtItsNewPlaceAndGoneFromTheOld) {
+  Unit& button = host->unit_at(host->AddUnit(Button(1, {10, 10, 100, 40}), -1));
+  RedrawWindow(host->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(ShownAt(50, 30), RGB(255, 0, 0));
+  button.WriteInt(0, 150);
+  EXPECT_TRUE(NothingLeftToPaint());
+  EXPECT_EQ(ShownAt(50, 30), RGB(255, 255, 255));
+  EXPECT_EQ(ShownAt(200, 30), RGB(255, 0, 0));
+  // Hit where it is drawn.
+  Click(200, 30);
+  ASSERT_EQ(events.size(), 1u);
+  Click(50, 30);
+  EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(ControlsTest, CheckBoxStateIsNewAndDrawnWhenItsEventRuns) {
   Unit& box = host->unit_at(host->AddUnit(
-      std::make_unique<ChoiceboxEx>(
-          7, HitRect{10, 10, 200, 24},
-          Props(UnitType::kChoiceboxEx, {{kChoiceVisible, 1}, {kChoiceChecked, 1}})),
+      std::make_unique<ChoiceboxEx>(7, Model(UnitType::kChoiceboxEx, HitRect{10, 10, 200, 24},
+                                             {{kChoiceVisible, 1}, {kChoiceChecked, 1}})),
       -1));
   std::vector<std::int32_t> seen;
   std::vector<bool> painted;
@@ -244,10 +272,10 @@ TEST_F(ControlsTest, CheckBoxStateIsNewAndDrawnWhenItsEventRuns) {
 
 TEST_F(ControlsTest, ProgressPositionIsClampedAndEveryWriteIsDrawnAtOnce) {
   Unit& bar = host->unit_at(host->AddUnit(
-      std::make_unique<ProgressbarEx>(
-          9, HitRect{0, 0, 202, 20},
-          Props(UnitType::kProgressbarEx, {{kProgressVisible, 1}, {kProgressMaximum, 100}}),
-          ColourSkin({0xFFFFFFFF, 0, 0, 0, 0xFF0088FF})),
+      std::make_unique<ProgressbarEx>(9,
+                                      Model(UnitType::kProgressbarEx, HitRect{0, 0, 202, 20},
+                                            {{kProgressVisible, 1}, {kProgressMaximum, 100}}),
+                                      ColourSkin({0xFFFFFFFF, 0, 0, 0, 0xFF0088FF})),
       -1));
   static const struct {
     std::int32_t written, read;
@@ -264,11 +292,11 @@ TEST_F(ControlsTest, ProgressPositionIsClampedAndEveryWriteIsDrawnAtOnce) {
 }
 
 TEST_F(ControlsTest, PropertyReadsFollowTheLogicalAndTextRules) {
-  Unit& label = host->unit_at(host->AddUnit(
-      std::make_unique<LabelEx>(5, HitRect{1, 2, 30, 40},
-                                Props(UnitType::kLabelEx,
-                                      {{kLabelText, 0, ""}, {kLabelVisible, 2}, {kLabelWrap, 1}})),
-      -1));
+  Unit& label = host->unit_at(
+      host->AddUnit(std::make_unique<LabelEx>(
+                        5, Model(UnitType::kLabelEx, HitRect{1, 2, 30, 40},
+                                 {{kLabelText, 0, ""}, {kLabelVisible, 2}, {kLabelWrap, 1}})),
+                    -1));
   EXPECT_EQ(label.ReadInt(kLabelVisible), 0);  // stored 2: not exactly 1
   EXPECT_EQ(label.ReadInt(kLabelWrap), 1);
   EXPECT_TRUE(label.ReadText(kLabelText).is_null());
@@ -279,9 +307,8 @@ TEST_F(ControlsTest, PropertyReadsFollowTheLogicalAndTextRules) {
 }
 
 TEST_F(ControlsTest, EditBoxTextIsWhatTheFieldShows) {
-  auto* edit = new EditboxEx(
-      13, HitRect{10, 10, 200, 30},
-      Props(UnitType::kEditboxEx, {{kEditText, 0, "C:\\VoVIP"}, {kEditVisible, 1}}));
+  auto* edit = new EditboxEx(13, Model(UnitType::kEditboxEx, HitRect{10, 10, 200, 30},
+                                       {{kEditText, 0, "C:\\VoVIP"}, {kEditVisible, 1}}));
   host->AddUnit(std::unique_ptr<Unit>(edit), -1);
   ASSERT_NE(edit->edit(), nullptr);
   EXPECT_TRUE(IsWindowVisible(edit->edit()));
@@ -302,9 +329,8 @@ TEST_F(ControlsTest, EditBoxTextIsWhatTheFieldShows) {
 }
 
 TEST_F(ControlsTest, HiddenEditBoxReadsItsTextAndShowsTheLatestWhenShown) {
-  auto* edit = new EditboxEx(
-      13, HitRect{10, 10, 200, 30},
-      Props(UnitType::kEditboxEx, {{kEditText, 0, "C:\\VoVIP"}, {kEditVisible, 0}}));
+  auto* edit = new EditboxEx(13, Model(UnitType::kEditboxEx, HitRect{10, 10, 200, 30},
+                                       {{kEditText, 0, "C:\\VoVIP"}, {kEditVisible, 0}}));
   host->AddUnit(std::unique_ptr<Unit>(edit), -1);
   // Hidden from the start: the stored text is what the field holds.
   EXPECT_EQ(edit->ReadText(kEditText).view(), "C:\\VoVIP");
@@ -323,12 +349,12 @@ TEST_F(ControlsTest, HiddenEditBoxReadsItsTextAndShowsTheLatestWhenShown) {
 
 TEST_F(ControlsTest, CaptionStripCloseAndMinimizeActMaximizeIsInert) {
   std::vector<Skin> captions(3, ColourSkin({kNormal, kHover, kPress, kDisabled}));
-  host->AddUnit(std::make_unique<WindowEx>(
-                    2, HitRect{0, 0, 48, 48},
-                    Props(UnitType::kWindowEx,
-                          {{kWindowVisible, 1}, {kWindowShowCaptionButtons, 1}}),
-                    ColourSkin({0xFF0088FF}), captions),
-                -1);
+  host->AddUnit(
+      std::make_unique<WindowEx>(2,
+                                 Model(UnitType::kWindowEx, HitRect{0, 0, 48, 48},
+                                       {{kWindowVisible, 1}, {kWindowShowCaptionButtons, 1}}),
+                                 ColourSkin({0xFF0088FF}), captions),
+      -1);
   // The skin covers the window; the strip lies at the top right: minimize, maximize, close.
   EXPECT_EQ(PixelAt(150, 150), 0xFF0088FFu);
   EXPECT_EQ(PixelAt(285, 15), kNormal);

@@ -1,10 +1,9 @@
 // ButtonEx, SuperbuttonEx and ChoiceboxEx: the units that raise a click.
 #include "platform/win32/controls/pack_units.h"
-#include "platform/win32/controls/picture_cache.h"
 
 namespace kv {
 
-using namespace pack_prop;
+using namespace prop;
 
 namespace {
 
@@ -18,67 +17,46 @@ const Gdiplus::ARGB kTheme = 0xFF0088FF;
 
 }  // namespace
 
-ButtonEx::ButtonEx(UnitId id, HitRect rect, PropertyStore props, Skin skin)
-    : Unit(UnitType::kButtonEx, id, rect, std::move(props)), skin_(std::move(skin)) {
-  visible_property_ = kButtonVisible;
-  disabled_property_ = kButtonDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kButtonVisible, 1);
+ButtonEx::ButtonEx(UnitId id, UnitModel model, Skin skin)
+    : Unit(id, std::move(model)),
+      skin_(std::move(skin)),
+      font_(FontSpecFromValue(this->model().Custom(kButtonFont))) {}
+
+void ButtonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
+  if (const Look* drawn = skin_.AtOrNormal(look)) {
+    DrawLook(g, *drawn, bounds);
   }
-  font_ = FontSpecFromValue(this->props().Custom(kButtonFont));
+  const Gdiplus::Color colour =
+      look == 4 ? kDisabledText : ColourWithAlpha(model().ReadInt(kButtonColour), font_.alpha);
+  DrawUnitText(g, model().Str(kButtonCaption), font_, colour, ToF(bounds), TextLayout{1, 1, false});
 }
 
-void ButtonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
-  const int index = LookIndex();
-  const Look* look = skin_.At(index);
-  if (look == nullptr) {
-    look = skin_.At(1);
-  }
-  if (look != nullptr) {
-    DrawLook(g, *look, bounds);
-  }
-  const Gdiplus::Color colour = index == 4
-                                    ? kDisabledText
-                                    : ColourWithAlpha(props().Int(kButtonColour), font_.alpha);
-  DrawUnitText(g, props().Str(kButtonCaption), font_, colour, ToF(bounds), TextLayout{1, 1, false});
-}
+SuperbuttonEx::SuperbuttonEx(UnitId id, UnitModel model, Skin skin)
+    : Unit(id, std::move(model)),
+      skin_(std::move(skin)),
+      font_(FontSpecFromValue(this->model().Custom(kSuperbuttonFont))),
+      icon_(PictureFromValue(this->model().Custom(kSuperbuttonIcon))) {}
 
-SuperbuttonEx::SuperbuttonEx(UnitId id, HitRect rect, PropertyStore props, Skin skin)
-    : Unit(UnitType::kSuperbuttonEx, id, rect, std::move(props)), skin_(std::move(skin)) {
-  visible_property_ = kSuperVisible;
-  disabled_property_ = kSuperDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kSuperVisible, 1);
-    this->props().SetInt(kSuperIconAbove, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kSuperFont));
-  const ByteSpan file = this->props().Custom(kSuperIcon);
-  if (file.size() > 4) {
-    icon_ = ThePictureCache().Decode(file);
-  }
-}
-
-void SuperbuttonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void SuperbuttonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
   // Looks 1 to 4 by state; a skin that leaves the hovered and pressed looks empty gives
   // them in its further looks 5 and 6.
-  const int index = LookIndex();
-  const Look* look = skin_.At(index);
-  if (look == nullptr && index == 2) {
-    look = skin_.At(5);
-  } else if (look == nullptr && index == 3) {
-    look = skin_.At(6);
+  const Look* drawn = skin_.At(look);
+  if (drawn == nullptr && look == 2) {
+    drawn = skin_.At(5);
+  } else if (drawn == nullptr && look == 3) {
+    drawn = skin_.At(6);
   }
-  if (look != nullptr) {
-    DrawLook(g, *look, bounds);
+  if (drawn != nullptr) {
+    DrawLook(g, *drawn, bounds);
   }
-  const std::string& text = props().Str(kSuperText);
-  const int gap = text.empty() ? 0 : props().Int(kSuperGap);
+  const std::string& text = model().Str(kSuperbuttonText);
+  const int gap = text.empty() ? 0 : model().ReadInt(kSuperbuttonGap);
   const int text_height = text.empty() ? 0 : font_.size + 2;
   if (icon_ != nullptr) {
-    const int iw = props().Int(kSuperIconWidth) > 0 ? props().Int(kSuperIconWidth)
-                                                    : static_cast<int>(icon_->GetWidth());
-    const int ih = props().Int(kSuperIconHeight) > 0 ? props().Int(kSuperIconHeight)
-                                                     : static_cast<int>(icon_->GetHeight());
+    const int stored_width = model().ReadInt(kSuperbuttonIconWidth);
+    const int stored_height = model().ReadInt(kSuperbuttonIconHeight);
+    const int iw = stored_width > 0 ? stored_width : static_cast<int>(icon_->GetWidth());
+    const int ih = stored_height > 0 ? stored_height : static_cast<int>(icon_->GetHeight());
     const int top = bounds.Y + (bounds.Height - ih - gap - text_height) / 2;
     g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
     g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
@@ -88,49 +66,37 @@ void SuperbuttonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
     g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     g.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
     if (!text.empty()) {
-      DrawUnitText(g, text, font_, ColourWithAlpha(props().Int(kSuperColour), font_.alpha),
-                   Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X),
-                                  static_cast<Gdiplus::REAL>(top + ih + gap),
-                                  static_cast<Gdiplus::REAL>(bounds.Width),
-                                  static_cast<Gdiplus::REAL>(text_height)),
-                   TextLayout{1, 0, false});
+      DrawUnitText(
+          g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
+          Gdiplus::RectF(
+              static_cast<Gdiplus::REAL>(bounds.X), static_cast<Gdiplus::REAL>(top + ih + gap),
+              static_cast<Gdiplus::REAL>(bounds.Width), static_cast<Gdiplus::REAL>(text_height)),
+          TextLayout{1, 0, false});
     }
   } else {
-    DrawUnitText(g, text, font_, ColourWithAlpha(props().Int(kSuperColour), font_.alpha),
+    DrawUnitText(g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
                  ToF(bounds), TextLayout{1, 1, false});
   }
 }
 
-ChoiceboxEx::ChoiceboxEx(UnitId id, HitRect rect, PropertyStore props)
-    : Unit(UnitType::kChoiceboxEx, id, rect, std::move(props)) {
-  visible_property_ = kChoiceVisible;
-  disabled_property_ = kChoiceDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kChoiceVisible, 1);
-    this->props().SetInt(kChoiceLayout, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kChoiceFont));
-}
+ChoiceboxEx::ChoiceboxEx(UnitId id, UnitModel model)
+    : Unit(id, std::move(model)), font_(FontSpecFromValue(this->model().Custom(kChoiceFont))) {}
 
 void ChoiceboxEx::OnClick() {
-  props().SetInt(kChoiceChecked, props().Logical(kChoiceChecked) ? 0 : 1);
-  if (host() != nullptr) {
-    host()->Redraw(*this);
-  }
+  Changed(model().WriteInt(kChoiceChecked, model().Logical(kChoiceChecked) ? 0 : 1), rect());
   Unit::OnClick();
 }
 
-void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
   // The pack's own check-box look: a 14-pixel box at the left, vertically centred, in the
   // theme blue; ticked, it is filled and carries a white tick.
-  const int index = LookIndex();
   const int box = 14;
   const Gdiplus::Rect square(bounds.X + 2, bounds.Y + (bounds.Height - box) / 2, box, box);
-  const Gdiplus::Color edge = index == 4   ? Gdiplus::Color(255, 180, 180, 180)
-                              : index == 1 ? Gdiplus::Color(kTheme)
+  const Gdiplus::Color edge = look == 4   ? Gdiplus::Color(255, 180, 180, 180)
+                              : look == 1 ? Gdiplus::Color(kTheme)
                                            : Gdiplus::Color(255, 0, 110, 220);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  if (props().Logical(kChoiceChecked)) {
+  if (model().Logical(kChoiceChecked)) {
     Gdiplus::SolidBrush fill(edge);
     g.FillRectangle(&fill, square);
     Gdiplus::Pen tick(Gdiplus::Color(255, 255, 255, 255), 2.0f);
@@ -147,13 +113,12 @@ void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
   }
   g.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
   const int text_left = box + 8;
-  const Gdiplus::Color colour = index == 4
-                                    ? kDisabledText
-                                    : ColourWithAlpha(props().Int(kChoiceColour), font_.alpha);
+  const Gdiplus::Color colour =
+      look == 4 ? kDisabledText : ColourWithAlpha(model().ReadInt(kChoiceColour), font_.alpha);
   // Layout 1 (and any other): left-aligned, vertically centred, wrapping allowed.
-  const int layout = props().Int(kChoiceLayout);
+  const int layout = model().ReadInt(kChoiceLayout);
   const TextLayout text_layout{layout == 2 ? 2 : 0, 1, true};
-  DrawUnitText(g, props().Str(kChoiceText), font_, colour,
+  DrawUnitText(g, model().Str(kChoiceText), font_, colour,
                Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X + text_left),
                               static_cast<Gdiplus::REAL>(bounds.Y),
                               static_cast<Gdiplus::REAL>(bounds.Width - text_left),

@@ -5,30 +5,19 @@
 
 namespace kv {
 
-using namespace pack_prop;
+using namespace prop;
 
 namespace {
 constexpr int kInsetX = 6;
 }  // namespace
 
-EditboxEx::EditboxEx(UnitId id, HitRect rect, PropertyStore props)
-    : Unit(UnitType::kEditboxEx, id, rect, std::move(props)) {
-  visible_property_ = kEditVisible;
-  disabled_property_ = kEditDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kEditVisible, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kEditFont));
-}
+EditboxEx::EditboxEx(UnitId id, UnitModel model)
+    : Unit(id, std::move(model)), font_(FontSpecFromValue(this->model().Custom(kEditFont))) {}
 
 EditboxEx::~EditboxEx() {
   if (edit_ != nullptr && IsWindow(edit_)) {
     DestroyWindow(edit_);
   }
-}
-
-void EditboxEx::Attach(UnitHost& host) {
-  Unit::Attach(host);
 }
 
 // The EDIT control is made when the field is first shown: a field hidden at start (as the
@@ -41,7 +30,7 @@ void EditboxEx::EnsureEdit() {
   }
   UnitHost& host = *this->host();
   DWORD style = WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-  if (props().Int(kEditInputFlags) == 2) {
+  if (model().ReadInt(kEditInputFlags) == 2) {
     style |= ES_PASSWORD;
   }
   edit_ = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, host.hwnd(), nullptr,
@@ -57,10 +46,10 @@ void EditboxEx::EnsureEdit() {
                            DEFAULT_PITCH, face.c_str()));
   SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_.get()), FALSE);
   if (style & ES_PASSWORD) {
-    const std::string& mask = props().Str(kEditMask);
+    const std::string& mask = model().Str(kEditMask);
     SendMessageW(edit_, EM_SETPASSWORDCHAR, mask.empty() ? L'*' : static_cast<WPARAM>(mask[0]), 0);
   }
-  SetWindowTextA(edit_, props().Str(kEditText).c_str());
+  SetWindowTextA(edit_, model().Str(kEditText).c_str());
 }
 
 void EditboxEx::Sync() {
@@ -76,12 +65,11 @@ void EditboxEx::Sync() {
   ShowWindow(edit_, host()->IsShownInHost(*this) ? SW_SHOWNA : SW_HIDE);
 }
 
-void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
   // The pack's own edit look: white with a one-pixel frame, blue while hovered.
   Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
   g.FillRectangle(&white, bounds);
-  const int index = LookIndex();
-  const Gdiplus::Color edge = index == 1 || index == 4 ? Gdiplus::Color(255, 0xAA, 0xB2, 0xBD)
+  const Gdiplus::Color edge = look == 1 || look == 4 ? Gdiplus::Color(255, 0xAA, 0xB2, 0xBD)
                                                       : Gdiplus::Color(0xFF359BEC);
   Gdiplus::Pen pen(edge, 1.0f);
   g.DrawRectangle(&pen, Gdiplus::Rect(bounds.X, bounds.Y, bounds.Width - 1, bounds.Height - 1));

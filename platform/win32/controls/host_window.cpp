@@ -131,20 +131,42 @@ bool HostWindow::IsEnabledInHost(const Unit& unit) const {
   return IsEnabledInChain(Nodes(), IndexOf(unit));
 }
 
+void HostWindow::Invalidate(const HitRect& place) {
+  if (hwnd_ == nullptr || place.width <= 0 || place.height <= 0) {
+    return;
+  }
+  RECT rc = {place.left, place.top, place.left + place.width, place.top + place.height};
+  InvalidateRect(hwnd_, &rc, FALSE);
+}
+
 void HostWindow::Redraw(Unit& unit) {
   if (hwnd_ == nullptr) {
     return;
   }
-  const HitRect r = VisibleRect(Nodes(), IndexOf(unit), width_, height_);
-  if (r.width <= 0 || r.height <= 0) {
-    return;
-  }
-  RECT rc = {r.left, r.top, r.left + r.width, r.top + r.height};
-  InvalidateRect(hwnd_, &rc, FALSE);
+  Invalidate(VisibleRect(Nodes(), IndexOf(unit), width_, height_));
   UpdateWindow(hwnd_);
 }
 
-void HostWindow::StateChanged(Unit& /*unit*/) {
+void HostWindow::UnitChanged(Unit& unit, UnitChange change, const HitRect& before) {
+  if (change == UnitChange::kNothing) {
+    return;
+  }
+  if (change == UnitChange::kGeometry) {
+    // The place it left shows what lies beneath it now.
+    std::vector<HitNode> nodes = Nodes();
+    const int index = IndexOf(unit);
+    if (index >= 0) {
+      nodes[static_cast<std::size_t>(index)].rect = before;
+      Invalidate(VisibleRect(nodes, index, width_, height_));
+    }
+  }
+  if (change != UnitChange::kLook) {
+    FollowStates();
+  }
+  Redraw(unit);
+}
+
+void HostWindow::FollowStates() {
   events_.Revalidate();
   for (Slot& slot : slots_) {
     slot.unit->Sync();
@@ -182,8 +204,9 @@ void HostWindow::PaintUnits(Gdiplus::Graphics& g, const RECT& dirty) {
     g.SetClip(Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left,
                             dirty.bottom - dirty.top));
     g.IntersectClip(Gdiplus::Rect(clip.left, clip.top, clip.width, clip.height));
-    slots_[static_cast<std::size_t>(i)].unit->Paint(
-        g, Gdiplus::Rect(abs.left, abs.top, abs.width, abs.height));
+    Unit& unit = *slots_[static_cast<std::size_t>(i)].unit;
+    unit.Paint(g, Gdiplus::Rect(abs.left, abs.top, abs.width, abs.height),
+               LookIndex(IsEnabledInChain(nodes, i), unit.mouse()));
   }
 }
 

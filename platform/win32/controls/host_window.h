@@ -52,16 +52,16 @@ class HostWindow final : public UnitHost {
   // The frontmost shown and enabled unit at client point (x, y), or -1.
   int HitAt(int x, int y) const;
   bool IsUsable(int index) const;
-  EventManager& events() { return events_; }
   int pressed_index() const { return events_.pressed(); }
   std::vector<HitNode> Nodes() const;
+  // Paints the unit's place now (before returning).
+  void Redraw(Unit& unit);
 
   // UnitHost
   HWND hwnd() const override { return hwnd_; }
   int client_width() const override { return width_; }
   int client_height() const override { return height_; }
-  void Redraw(Unit& unit) override;
-  void StateChanged(Unit& unit) override;
+  void UnitChanged(Unit& unit, UnitChange change, const HitRect& before) override;
   void RaiseEvent(Unit& unit, int event) override;
   HitRect AbsoluteRectOf(const Unit& unit) const override;
   bool IsShownInHost(const Unit& unit) const override;
@@ -77,6 +77,11 @@ class HostWindow final : public UnitHost {
   };
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // Marks the window area `place` (absolute) for the next paint.
+  void Invalidate(const HitRect& place);
+  // After a unit was moved, shown, hidden, enabled or disabled: the mouse states, the
+  // units' child windows and the keyboard focus follow.
+  void FollowStates();
   void PaintUnits(Gdiplus::Graphics& g, const RECT& dirty);
   void OnPaint();
   // True when no shown unit that takes clicks lies under (x, y), enabled or not: a press

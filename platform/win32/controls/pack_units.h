@@ -13,36 +13,10 @@
 
 namespace kv {
 
-// Property numbers of the pack's types that the units act on.
-namespace pack_prop {
-inline constexpr int kLabelText = 8, kLabelAlign = 9, kLabelWrap = 10, kLabelFont = 12,
-                     kLabelColour = 13, kLabelVisible = 15;
-inline constexpr int kButtonCaption = 8, kButtonSkin = 9, kButtonFont = 10, kButtonColour = 11,
-                     kButtonVisible = 12, kButtonDisabled = 15;
-inline constexpr int kPictureMode = 8, kPicturePicture = 12, kPictureSkin = 13,
-                     kPictureVisible = 14, kPictureDisabled = 18;
-inline constexpr int kSuperText = 8, kSuperIconAbove = 9, kSuperIconWidth = 10,
-                     kSuperIconHeight = 11, kSuperGap = 12, kSuperIcon = 15, kSuperSkin = 16,
-                     kSuperFont = 17, kSuperColour = 18, kSuperVisible = 19, kSuperDisabled = 22;
-inline constexpr int kChoiceText = 8, kChoiceLayout = 9, kChoiceChecked = 10, kChoiceFont = 12,
-                     kChoiceColour = 13, kChoiceVisible = 14, kChoiceDisabled = 17;
-inline constexpr int kProgressPosition = 8, kProgressMinimum = 9, kProgressMaximum = 10,
-                     kProgressDirection = 11, kProgressSkin = 12, kProgressVisible = 13,
-                     kProgressDisabled = 16;
-inline constexpr int kEditText = 8, kEditInputFlags = 13, kEditMask = 14, kEditFont = 19,
-                     kEditColour = 20, kEditVisible = 21, kEditDisabled = 26;
-inline constexpr int kPanelTitle = 8, kPanelSkin = 13, kPanelFont = 14, kPanelColour = 15,
-                     kPanelVisible = 16, kPanelDisabled = 19;
-inline constexpr int kWindowSkin = 11, kWindowCaptionSkins = 14, kWindowShowIcon = 15,
-                     kWindowShowTitle = 16, kWindowShowCaptionButtons = 17, kWindowFont = 24,
-                     kWindowColour = 25, kWindowVisible = 26, kWindowIcon = 32,
-                     kWindowTitle = 33, kWindowDisabled = 35;
-}  // namespace pack_prop
-
 class LabelEx final : public Unit {
  public:
-  LabelEx(UnitId id, HitRect rect, PropertyStore props);
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  LabelEx(UnitId id, UnitModel model);
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   FontSpec font_;
@@ -50,9 +24,9 @@ class LabelEx final : public Unit {
 
 class ButtonEx final : public Unit {
  public:
-  ButtonEx(UnitId id, HitRect rect, PropertyStore props, Skin skin);
+  ButtonEx(UnitId id, UnitModel model, Skin skin);
   bool clickable() const override { return true; }
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   Skin skin_;
@@ -61,8 +35,8 @@ class ButtonEx final : public Unit {
 
 class PictureEx final : public Unit {
  public:
-  PictureEx(UnitId id, HitRect rect, PropertyStore props, Skin skin);
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  PictureEx(UnitId id, UnitModel model, Skin skin);
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   Skin skin_;
@@ -71,9 +45,9 @@ class PictureEx final : public Unit {
 
 class SuperbuttonEx final : public Unit {
  public:
-  SuperbuttonEx(UnitId id, HitRect rect, PropertyStore props, Skin skin);
+  SuperbuttonEx(UnitId id, UnitModel model, Skin skin);
   bool clickable() const override { return true; }
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   Skin skin_;
@@ -83,9 +57,9 @@ class SuperbuttonEx final : public Unit {
 
 class ChoiceboxEx final : public Unit {
  public:
-  ChoiceboxEx(UnitId id, HitRect rect, PropertyStore props);
+  ChoiceboxEx(UnitId id, UnitModel model);
   bool clickable() const override { return true; }
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
   // Flips the check state, redraws, then raises event 0.
   void OnClick() override;
 
@@ -95,21 +69,17 @@ class ChoiceboxEx final : public Unit {
 
 class ProgressbarEx final : public Unit {
  public:
-  ProgressbarEx(UnitId id, HitRect rect, PropertyStore props, Skin skin);
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
-
- protected:
-  void OnWritten(int property) override;
+  ProgressbarEx(UnitId id, UnitModel model, Skin skin);
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
-  void Clamp();
   Skin skin_;
 };
 
 class MinutesboxEx final : public Unit {
  public:
-  MinutesboxEx(UnitId id, HitRect rect, PropertyStore props, Skin skin);
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  MinutesboxEx(UnitId id, UnitModel model, Skin skin);
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   Skin skin_;
@@ -120,11 +90,10 @@ class MinutesboxEx final : public Unit {
 // inside a frame the unit draws. Its text property is what the field shows.
 class EditboxEx final : public Unit {
  public:
-  EditboxEx(UnitId id, HitRect rect, PropertyStore props);
+  EditboxEx(UnitId id, UnitModel model);
   ~EditboxEx() override;
-  void Attach(UnitHost& host) override;
   void Sync() override;
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
   Text ReadText(int property) const override;
   void WriteText(int property, const char* value) override;
   HWND edit() const { return edit_; }
@@ -143,11 +112,10 @@ class CaptionButton;
 // caption-button strip (minimize, maximize, close) at the top right.
 class WindowEx final : public Unit {
  public:
-  WindowEx(UnitId id, HitRect rect, PropertyStore props, Skin skin,
-           std::vector<Skin> caption_skins);
+  WindowEx(UnitId id, UnitModel model, Skin skin, std::vector<Skin> caption_skins);
   void Attach(UnitHost& host) override;
   std::vector<std::unique_ptr<Unit>> TakeInnerUnits() override;
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
 
  private:
   Skin skin_;
@@ -165,7 +133,7 @@ class CaptionButton final : public Unit {
   // The window type stores no maximize box, so the maximize button is shown but inert.
   bool enabled() const override { return action_ != CaptionAction::kMaximize; }
   bool clickable() const override { return true; }
-  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) override;
+  void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
   void OnClick() override;
   CaptionAction action() const { return action_; }
 

@@ -20,6 +20,11 @@ const Look* Skin::At(int k) const {
   return look.drawable() ? &look : nullptr;
 }
 
+const Look* Skin::AtOrNormal(int k) const {
+  const Look* look = At(k);
+  return look != nullptr ? look : At(1);
+}
+
 Skin SkinFromRecord(const SkinRecord& record, PictureCache& cache) {
   Skin skin;
   skin.looks.reserve(record.entries.size());

@@ -34,6 +34,8 @@ struct Skin {
   std::vector<Look> looks;
   // Look k (1-based), or null when there is no such look or it draws nothing.
   const Look* At(int k) const;
+  // Look k, or the normal look 1 where look k draws nothing; null when neither draws.
+  const Look* AtOrNormal(int k) const;
 };
 
 // The skin of a SkinRecord, its pictures decoded once into `cache`.

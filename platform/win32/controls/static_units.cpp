@@ -1,26 +1,18 @@
 // LabelEx, PictureEx and MinutesboxEx: units that only draw themselves.
 #include "platform/win32/controls/pack_units.h"
-#include "platform/win32/controls/picture_cache.h"
 
 namespace kv {
 
-using namespace pack_prop;
+using namespace prop;
 
-LabelEx::LabelEx(UnitId id, HitRect rect, PropertyStore props)
-    : Unit(UnitType::kLabelEx, id, rect, std::move(props)) {
-  visible_property_ = kLabelVisible;
-  if (!this->props().stored()) {
-    this->props().SetInt(kLabelVisible, 1);
-    this->props().SetInt(kLabelWrap, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kLabelFont));
-}
+LabelEx::LabelEx(UnitId id, UnitModel model)
+    : Unit(id, std::move(model)), font_(FontSpecFromValue(this->model().Custom(kLabelFont))) {}
 
-void LabelEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
-  const int align = std::clamp(props().Int(kLabelAlign), 0, 8);
-  const TextLayout layout{align / 3, align % 3, props().Logical(kLabelWrap)};
-  DrawUnitText(g, props().Str(kLabelText), font_,
-               ColourWithAlpha(props().Int(kLabelColour), font_.alpha),
+void LabelEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*look*/) {
+  const int align = std::clamp(model().ReadInt(kLabelAlign), 0, 8);
+  const TextLayout layout{align / 3, align % 3, model().Logical(kLabelWrap)};
+  DrawUnitText(g, model().Str(kLabelText), font_,
+               ColourWithAlpha(model().ReadInt(kLabelColour), font_.alpha),
                Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X),
                               static_cast<Gdiplus::REAL>(bounds.Y),
                               static_cast<Gdiplus::REAL>(bounds.Width),
@@ -28,25 +20,17 @@ void LabelEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
                layout);
 }
 
-PictureEx::PictureEx(UnitId id, HitRect rect, PropertyStore props, Skin skin)
-    : Unit(UnitType::kPictureEx, id, rect, std::move(props)), skin_(std::move(skin)) {
-  visible_property_ = kPictureVisible;
-  disabled_property_ = kPictureDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kPictureVisible, 1);
-  }
-  const ByteSpan file = this->props().Custom(kPicturePicture);
-  if (file.size() > 4) {
-    picture_ = ThePictureCache().Decode(file);
-  }
-}
+PictureEx::PictureEx(UnitId id, UnitModel model, Skin skin)
+    : Unit(id, std::move(model)),
+      skin_(std::move(skin)),
+      picture_(PictureFromValue(this->model().Custom(kPicturePicture))) {}
 
-void PictureEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void PictureEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
   if (picture_ != nullptr) {
     const int pw = static_cast<int>(picture_->GetWidth());
     const int ph = static_cast<int>(picture_->GetHeight());
     Gdiplus::Rect target(bounds.X, bounds.Y, pw, ph);
-    switch (props().Int(kPictureMode)) {
+    switch (model().ReadInt(kPictureMode)) {
       case 0:  // as it is, at the top left
         break;
       case 1:  // stretched over the content area
@@ -63,22 +47,17 @@ void PictureEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
     g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     g.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
   }
-  if (const Look* look = skin_.At(LookIndex())) {
-    DrawLook(g, *look, bounds, LookPart::kFrameOnly);
+  if (const Look* drawn = skin_.At(look)) {
+    DrawLook(g, *drawn, bounds, LookPart::kFrameOnly);
   }
 }
 
-MinutesboxEx::MinutesboxEx(UnitId id, HitRect rect, PropertyStore props, Skin skin)
-    : Unit(UnitType::kMinutesboxEx, id, rect, std::move(props)), skin_(std::move(skin)) {
-  visible_property_ = kPanelVisible;
-  disabled_property_ = kPanelDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kPanelVisible, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kPanelFont));
-}
+MinutesboxEx::MinutesboxEx(UnitId id, UnitModel model, Skin skin)
+    : Unit(id, std::move(model)),
+      skin_(std::move(skin)),
+      font_(FontSpecFromValue(this->model().Custom(kPanelFont))) {}
 
-void MinutesboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void MinutesboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*look*/) {
   // Look 1 is the body, look 4 the frame around it.
   if (const Look* body = skin_.At(1)) {
     DrawLook(g, *body, bounds);
@@ -86,9 +65,9 @@ void MinutesboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
   if (const Look* frame = skin_.At(4)) {
     DrawLook(g, *frame, bounds, LookPart::kFrameOnly);
   }
-  const std::string& title = props().Str(kPanelTitle);
+  const std::string& title = model().Str(kPanelTitle);
   if (!title.empty()) {
-    DrawUnitText(g, title, font_, ColourWithAlpha(props().Int(kPanelColour), font_.alpha),
+    DrawUnitText(g, title, font_, ColourWithAlpha(model().ReadInt(kPanelColour), font_.alpha),
                  Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X + 8),
                                 static_cast<Gdiplus::REAL>(bounds.Y),
                                 static_cast<Gdiplus::REAL>(bounds.Width - 16), 24.0f),

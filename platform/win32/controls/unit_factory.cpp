@@ -5,8 +5,31 @@
 #include "platform/win32/controls/picture_cache.h"
 
 namespace kv {
+namespace {
 
-using namespace pack_prop;
+using namespace prop;
+
+// A unit type drawn from the skin that one of its properties holds.
+template <typename SkinnedUnit>
+std::unique_ptr<Unit> WithSkin(UnitId id, UnitModel model, int skin_property) {
+  Skin skin = SkinFromValue(model.Custom(skin_property), ThePictureCache());
+  return std::make_unique<SkinnedUnit>(id, std::move(model), std::move(skin));
+}
+
+std::unique_ptr<Unit> MakeWindowEx(UnitId id, UnitModel model) {
+  PictureCache& pictures = ThePictureCache();
+  std::vector<Skin> captions;
+  if (const Decoded<CaptionButtonSkins> c =
+          DecodeCaptionButtonSkins(model.Custom(kWindowCaptionSkins))) {
+    for (const SkinRecord& record : c->records) {
+      captions.push_back(SkinFromRecord(record, pictures));
+    }
+  }
+  Skin skin = SkinFromValue(model.Custom(kWindowExSkin), pictures);
+  return std::make_unique<WindowEx>(id, std::move(model), std::move(skin), std::move(captions));
+}
+
+}  // namespace
 
 std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word, UnitId id, HitRect rect,
                                      ByteSpan property_data) {
@@ -18,50 +41,20 @@ std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word, UnitId id, HitRect
   if (!load) {
     return nullptr;
   }
-  PropertyStore props(type, *load);
-  PictureCache& pictures = ThePictureCache();
-  auto skin = [&](int number) { return SkinFromValue(props.Custom(number), pictures); };
+  UnitModel model(type, rect, *load);
   switch (type) {
-    case UnitType::kWindowEx: {
-      std::vector<Skin> captions;
-      if (const Decoded<CaptionButtonSkins> c =
-              DecodeCaptionButtonSkins(props.Custom(kWindowCaptionSkins))) {
-        for (const SkinRecord& record : c->records) {
-          captions.push_back(SkinFromRecord(record, pictures));
-        }
-      }
-      Skin window_skin = skin(kWindowSkin);
-      return std::make_unique<WindowEx>(id, rect, std::move(props), std::move(window_skin),
-                                        std::move(captions));
-    }
-    case UnitType::kButtonEx: {
-      Skin s = skin(kButtonSkin);
-      return std::make_unique<ButtonEx>(id, rect, std::move(props), std::move(s));
-    }
-    case UnitType::kLabelEx:
-      return std::make_unique<LabelEx>(id, rect, std::move(props));
-    case UnitType::kPictureEx: {
-      Skin s = skin(kPictureSkin);
-      return std::make_unique<PictureEx>(id, rect, std::move(props), std::move(s));
-    }
-    case UnitType::kSuperbuttonEx: {
-      Skin s = skin(kSuperSkin);
-      return std::make_unique<SuperbuttonEx>(id, rect, std::move(props), std::move(s));
-    }
-    case UnitType::kChoiceboxEx:
-      return std::make_unique<ChoiceboxEx>(id, rect, std::move(props));
-    case UnitType::kProgressbarEx: {
-      Skin s = skin(kProgressSkin);
-      return std::make_unique<ProgressbarEx>(id, rect, std::move(props), std::move(s));
-    }
-    case UnitType::kEditboxEx:
-      return std::make_unique<EditboxEx>(id, rect, std::move(props));
-    case UnitType::kMinutesboxEx: {
-      Skin s = skin(kPanelSkin);
-      return std::make_unique<MinutesboxEx>(id, rect, std::move(props), std::move(s));
-    }
-    default:
-      return nullptr;
+    case UnitType::kWindowEx: return MakeWindowEx(id, std::move(model));
+    case UnitType::kButtonEx: return WithSkin<ButtonEx>(id, std::move(model), kButtonSkin);
+    case UnitType::kLabelEx: return std::make_unique<LabelEx>(id, std::move(model));
+    case UnitType::kPictureEx: return WithSkin<PictureEx>(id, std::move(model), kPictureSkin);
+    case UnitType::kSuperbuttonEx:
+      return WithSkin<SuperbuttonEx>(id, std::move(model), kSuperbuttonSkin);
+    case UnitType::kChoiceboxEx: return std::make_unique<ChoiceboxEx>(id, std::move(model));
+    case UnitType::kProgressbarEx:
+      return WithSkin<ProgressbarEx>(id, std::move(model), kProgressSkin);
+    case UnitType::kEditboxEx: return std::make_unique<EditboxEx>(id, std::move(model));
+    case UnitType::kMinutesboxEx: return WithSkin<MinutesboxEx>(id, std::move(model), kPanelSkin);
+    default: return nullptr;
   }
 }
 

@@ -1,37 +1,27 @@
 #include "platform/win32/controls/pack_units.h"
-#include "platform/win32/controls/picture_cache.h"
 
 namespace kv {
 
-using namespace pack_prop;
+using namespace prop;
 
-WindowEx::WindowEx(UnitId id, HitRect rect, PropertyStore props, Skin skin,
-                   std::vector<Skin> caption_skins)
-    : Unit(UnitType::kWindowEx, id, rect, std::move(props)),
+WindowEx::WindowEx(UnitId id, UnitModel model, Skin skin, std::vector<Skin> caption_skins)
+    : Unit(id, std::move(model)),
       skin_(std::move(skin)),
-      caption_skins_(std::move(caption_skins)) {
-  visible_property_ = kWindowVisible;
-  disabled_property_ = kWindowDisabled;
-  if (!this->props().stored()) {
-    this->props().SetInt(kWindowVisible, 1);
-    this->props().SetInt(kWindowShowCaptionButtons, 1);
-  }
-  font_ = FontSpecFromValue(this->props().Custom(kWindowFont));
-  const ByteSpan icon = this->props().Custom(kWindowIcon);
-  if (icon.size() > 4 && this->props().Logical(kWindowShowIcon)) {
-    icon_ = ThePictureCache().Decode(icon);
-  }
-}
+      caption_skins_(std::move(caption_skins)),
+      font_(FontSpecFromValue(this->model().Custom(kWindowFont))),
+      icon_(this->model().Logical(kWindowShowIcon)
+                ? PictureFromValue(this->model().Custom(kWindowIcon))
+                : nullptr) {}
 
 void WindowEx::Attach(UnitHost& host) {
   Unit::Attach(host);
   // The skin covers the whole window; the stored rectangle is only where the unit sits.
-  set_rect(HitRect{0, 0, host.client_width(), host.client_height()});
+  model().Cover(HitRect{0, 0, host.client_width(), host.client_height()});
 }
 
 std::vector<std::unique_ptr<Unit>> WindowEx::TakeInnerUnits() {
   std::vector<std::unique_ptr<Unit>> inner;
-  if (!props().Logical(kWindowShowCaptionButtons) || host() == nullptr) {
+  if (!model().Logical(kWindowShowCaptionButtons) || host() == nullptr) {
     return inner;
   }
   const CaptionAction actions[3] = {CaptionAction::kMinimize, CaptionAction::kMaximize,
@@ -46,20 +36,20 @@ std::vector<std::unique_ptr<Unit>> WindowEx::TakeInnerUnits() {
   return inner;
 }
 
-void WindowEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
+void WindowEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*look*/) {
   if (const Look* look = skin_.At(1)) {
     DrawLook(g, *look, bounds);
   }
   int title_left = bounds.X + 8;
-  if (icon_ != nullptr && props().Logical(kWindowShowIcon)) {
+  if (icon_ != nullptr && model().Logical(kWindowShowIcon)) {
     g.DrawImage(icon_, Gdiplus::Rect(bounds.X + 8, bounds.Y + 7, 16, 16), 0, 0,
                 static_cast<INT>(icon_->GetWidth()), static_cast<INT>(icon_->GetHeight()),
                 Gdiplus::UnitPixel);
     title_left += 22;
   }
-  if (props().Logical(kWindowShowTitle)) {
-    DrawUnitText(g, props().Str(kWindowTitle), font_,
-                 ColourWithAlpha(props().Int(kWindowColour), font_.alpha),
+  if (model().Logical(kWindowShowTitle)) {
+    DrawUnitText(g, model().Str(kWindowTitle), font_,
+                 ColourWithAlpha(model().ReadInt(kWindowColour), font_.alpha),
                  Gdiplus::RectF(static_cast<Gdiplus::REAL>(title_left),
                                 static_cast<Gdiplus::REAL>(bounds.Y),
                                 static_cast<Gdiplus::REAL>(bounds.Width - 3 * CaptionButton::kSize -
@@ -70,15 +60,11 @@ void WindowEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
 }
 
 CaptionButton::CaptionButton(CaptionAction action, HitRect rect, Skin skin)
-    : Unit(UnitType::kUnknown, 0, rect, PropertyStore{}), action_(action), skin_(std::move(skin)) {}
+    : Unit(0, UnitModel(rect)), action_(action), skin_(std::move(skin)) {}
 
-void CaptionButton::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds) {
-  const Look* look = skin_.At(LookIndex());
-  if (look == nullptr) {
-    look = skin_.At(1);
-  }
-  if (look != nullptr) {
-    DrawLook(g, *look, bounds);
+void CaptionButton::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
+  if (const Look* drawn = skin_.AtOrNormal(look)) {
+    DrawLook(g, *drawn, bounds);
   }
 }
 
