@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/win32/text_convert.h"
 
 namespace kv {
 namespace {
@@ -31,14 +35,24 @@ std::int32_t BlockLength(const std::uint8_t* block) {
   return length;
 }
 
+// `path` (code page 936) as the wide path the system takes; nothing for a null path and
+// for bytes that code page 936 does not define, which name no file.
+std::optional<std::wstring> WidePath(const char* path) {
+  if (path == nullptr) {
+    return std::nullopt;
+  }
+  return WideFromCp936(path);
+}
+
 }  // namespace
 
 bool FileExists(const char* path) {
-  if (path == nullptr) {
+  const std::optional<std::wstring> wide = WidePath(path);
+  if (!wide) {
     return false;
   }
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(path, &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide->c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     return false;
   }
@@ -47,23 +61,28 @@ bool FileExists(const char* path) {
 }
 
 bool MakeDirectory(const char* path) {
-  if (path == nullptr) {
+  const std::optional<std::wstring> wide = WidePath(path);
+  if (!wide) {
     return false;
   }
-  return CreateDirectoryA(path, nullptr) != 0;
+  return CreateDirectoryW(wide->c_str(), nullptr) != 0;
 }
 
 bool WriteBytesToFile(const char* path, const std::uint8_t* block) {
   if (path == nullptr || path[0] == '\0' || block == nullptr) {
     return false;
   }
+  const std::optional<std::wstring> wide = WidePath(path);
+  if (!wide) {
+    return false;
+  }
   // Windows refuses to open a read-only file for writing; Wine running as root does not,
   // so the attribute is checked here for the same outcome everywhere.
-  const DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = GetFileAttributesW(wide->c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return false;
   }
-  ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  ScopedHandle file(CreateFileW(wide->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
     return false;

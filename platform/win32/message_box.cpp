@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "platform/win32/text_convert.h"
+
 namespace kv {
 
 unsigned MessageBoxStyle(int flags) {
@@ -21,9 +25,11 @@ int MessageBoxResultFromId(int id) {
 }
 
 int ShowMessageBox(const char* content, int flags, const char* caption) {
-  const int id = MessageBoxA(nullptr, content != nullptr ? content : "",
-                             caption != nullptr ? caption : kDefaultMessageBoxCaption,
-                             MessageBoxStyle(flags));
+  // Shown texts: a byte sequence code page 936 does not define still shows, as U+FFFD.
+  const std::wstring text = WideFromAnsi(content != nullptr ? content : "", kTextCodePage);
+  const std::wstring title =
+      WideFromAnsi(caption != nullptr ? caption : kDefaultMessageBoxCaption, kTextCodePage);
+  const int id = MessageBoxW(nullptr, text.c_str(), title.c_str(), MessageBoxStyle(flags));
   return MessageBoxResultFromId(id);
 }
 

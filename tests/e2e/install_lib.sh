@@ -11,7 +11,7 @@
 #   ie_enabled                   1 when the setup window takes input
 #   ie_box [s]                   waits for a message box: IE_BOX "caption|text", IE_ICON
 #   ie_no_box [s]                true when no dialog opens within that time
-#   ie_box_ok                    presses a dialog's "确定" with the mouse
+#   ie_box_ok                    presses a dialog's OK ("确定", $IE_OK) with the mouse
 #   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100
 #   ie_face <png> <unit>         "r g b" of a point on a button's face
 #   ie_white <png> <unit>        the number of white pixels in a unit (its caption)
@@ -26,6 +26,11 @@ IE_CARRIED="$KV_BUILD/installer/resources/carried"
 IE_CONFIG="$KV_SOURCE/installer/resources/config.ini"
 IE_FILES=(Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe VoConfig/config.ini)
 IE_WHY=""
+# The system's own button texts follow the prefix's locale.
+case "${KV_WINE_LANG:-zh_CN.UTF-8}" in
+  zh_CN*) IE_OK=确定 IE_CANCEL=取消 ;;
+  *) IE_OK=OK IE_CANCEL=Cancel ;;
+esac
 IE_ROWS=()
 IE_FAILED=0
 
@@ -169,7 +174,7 @@ ie_press() {
   IE_WHY="the dialog stayed open after '$text'"
   return 1
 }
-ie_box_ok() { ie_press 确定; }
+ie_box_ok() { ie_press "$IE_OK"; }
 
 # The folder browser, opened by the folder button: IE_BOX is its title and prompt.
 ie_browser_open() {
@@ -179,7 +184,7 @@ ie_browser_open() {
 }
 
 # Chooses in the browser's tree by keyboard: a click gives the tree the focus, the keys
-# move the selection (End is "我的电脑", the last item under the desktop), then 确定.
+# move the selection (IE_TREE_* below), then OK.
 ie_browser_pick() {
   local x y w h
   read -r x y w h <<<"$(ie_windows | awk -F'\t' '
@@ -190,10 +195,20 @@ ie_browser_pick() {
   sleep 0.3
   xdotool key --delay 200 "$@"
   sleep 0.3
-  ie_press 确定
+  ie_press "$IE_OK"
 }
-IE_TREE_DRIVE_C=(End Right Down)                 # 我的电脑, open it, (C:)
-IE_TREE_C_FIRST=(End Right Down Right Down)      # the first folder on C:
+# The desktop's items sort by their names, which follow the prefix's locale.
+case "${KV_WINE_LANG:-zh_CN.UTF-8}" in
+  zh_CN*)
+    IE_TREE_DRIVE_C=(End Right Down)             # 我的电脑, open it, (C:)
+    IE_TREE_RECYCLE=(Home Down Down)             # 回收站, no file-system path
+    ;;
+  *)
+    IE_TREE_DRIVE_C=(Home Down Down Down Right Down)  # /, Documents, My Computer, (C:)
+    IE_TREE_RECYCLE=(End)                             # Trash
+    ;;
+esac
+IE_TREE_C_FIRST=("${IE_TREE_DRIVE_C[@]}" Right Down)  # the first folder on C:
 
 # Fill of the bar: the blue columns of its middle row over its 414-pixel inside.
 ie_bar() {
@@ -303,7 +318,7 @@ ie_carried_file() {
 }
 
 # The end of an install: the message box's caption and text, the bar in a screenshot taken
-# while the box is open, then 确定.
+# while the box is open, then OK.
 ie_outcome() {
   local shot
   ie_box 60 || { IE_WHY="no message box after the install"; return 1; }

@@ -19,28 +19,22 @@
 namespace kv {
 namespace {
 
-bool Cp936() { return GetACP() == 936; }
-
 TEST(EndsWithBackslashTest, LooksAtTheLastCharacterNotTheLastByte) {
   static const struct {
     const char* path;
     bool ends;
-    bool needs_cp936;
   } cases[] = {
-      {"C:\\", true, false},
-      {"C:\\Users\\x\\Desktop", false, false},
-      {"\\", true, false},
-      {"", false, false},
+      {"C:\\", true},
+      {"C:\\Users\\x\\Desktop", false},
+      {"\\", true},
+      {"", false},
       // 0x81 0x5C is one double-byte character whose trail byte is the backslash byte.
-      {"C:\\\x81\x5C", false, true},
-      {"C:\\\x81\x5C\\", true, true},
-      {"C:\\\xD7\xC0\xC3\xE6", false, true},
+      {"C:\\\x81\x5C", false},
+      {"C:\\\x81\x5C\\", true},
+      {"C:\\\xD7\xC0\xC3\xE6", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    if (c.needs_cp936 && !Cp936()) {
-      continue;
-    }
     EXPECT_EQ(EndsWithBackslash(c.path), c.ends);
   }
 }
@@ -204,10 +198,7 @@ TEST_F(ShortcutTest, LinkPathWithADotIsSavedUnchanged) {
   EXPECT_STRCASEEQ(fields.path.c_str(), target_.c_str());
 }
 
-TEST_F(ShortcutTest, ChineseLinkNameIsConvertedWithTheAnsiCodePage) {
-  if (!Cp936()) {
-    GTEST_SKIP() << "ANSI code page is not 936";
-  }
+TEST_F(ShortcutTest, ChineseLinkNameIsConvertedFromCodePage936) {
   // Wine maps file names through the host's locale; without a zh_CN locale it cannot hold
   // any CJK name at all.
   const std::wstring probe = Wide(dir_) + L"\\\x6D4B.tmp";
