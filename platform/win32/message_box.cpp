@@ -24,11 +24,30 @@ int MessageBoxResultFromId(int id) {
   return id - IDOK;
 }
 
+void DiscardQueuedInput() {
+  // A PeekMessage also takes in the input that the system holds for the thread but has not
+  // queued yet, so each range is emptied until nothing is left.
+  static const struct {
+    UINT first;
+    UINT last;
+  } ranges[] = {
+      {WM_KEYFIRST, WM_KEYLAST},
+      {WM_MOUSEFIRST, WM_MOUSELAST},
+      {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+  };
+  for (const auto& range : ranges) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, range.first, range.last, PM_REMOVE)) {
+    }
+  }
+}
+
 int ShowMessageBox(const char* content, int flags, const char* caption) {
   // Shown texts: a byte sequence code page 936 does not define still shows, as U+FFFD.
   const std::wstring text = WideFromAnsi(content != nullptr ? content : "", kTextCodePage);
   const std::wstring title =
       WideFromAnsi(caption != nullptr ? caption : kDefaultMessageBoxCaption, kTextCodePage);
+  DiscardQueuedInput();
   const int id = MessageBoxW(nullptr, text.c_str(), title.c_str(), MessageBoxStyle(flags));
   return MessageBoxResultFromId(id);
 }
