@@ -35,13 +35,19 @@ std::int32_t BlockLength(const std::uint8_t* block) {
   return length;
 }
 
-// `path` (code page 936) as the wide path the system takes; nothing for a null path and
-// for bytes that code page 936 does not define, which name no file.
+// `path` (code page 936) as the wide path the system takes; nothing for a null path, for
+// bytes that code page 936 does not define, which name no file, and for a path of more
+// than 259 characters: the ANSI functions' limit (their 260-character buffer with its
+// zero), which Windows keeps for the wide functions too but Wine does not.
 std::optional<std::wstring> WidePath(const char* path) {
   if (path == nullptr) {
     return std::nullopt;
   }
-  return WideFromCp936(path);
+  std::optional<std::wstring> wide = WideFromCp936(path);
+  if (wide && wide->size() + 1 > MAX_PATH) {
+    return std::nullopt;
+  }
+  return wide;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The runtime's file, folder and sleep operations on kernel32. Paths are code page 936
 // bytes on every system, converted to the wide functions' UTF-16; a byte sequence that
-// code page 936 does not define names no file. A relative path resolves against the
-// current directory. None of them needs COM or a window.
+// code page 936 does not define names no file, nor does a path of more than 259
+// characters (MAX_PATH with the zero). A relative path resolves against the current
+// directory. None of them needs COM or a window.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "platform/win32/file_ops.h"
 #include "platform/win32/folder_browser.h"
@@ -107,9 +108,15 @@ class ChinesePathTest : public ::testing::Test {
     ASSERT_TRUE(lossless);
   }
   void TearDown() override {
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+      RemoveDirectoryW(it->c_str());
+    }
     RemoveDirectoryW((wide_dir_ + L"\\\x8F6F\x4EF6").c_str());
     RemoveDirectoryW(wide_dir_.c_str());
   }
+  // Notes a folder for removal; `path` is code page 936.
+  void Made(const std::string& path) { made_.push_back(*WideFromCp936(path)); }
+  std::vector<std::wstring> made_;
   std::wstring wide_dir_;
   std::string dir_;
 };
@@ -138,6 +145,32 @@ TEST_F(ChinesePathTest, MakeDirectoryAndFileExistsNameTheCodePage936Folder) {
     FindClose(search);
   }
   EXPECT_EQ(entries, 1);
+}
+
+// The limit is 259 characters with the zero in MAX_PATH, as the ANSI functions had it,
+// also where Wine's wide functions would take more; characters count, not bytes.
+TEST_F(ChinesePathTest, PathsOfMoreThan259CharactersNameNothing) {
+  std::string path = dir_;
+  for (int level = 0; level < 2; ++level) {
+    path += "\\";
+    for (int i = 0; i < 80; ++i) {
+      path += "\xC9\xEE";  // 深
+    }
+    ASSERT_TRUE(MakeDirectory(path.c_str()));
+    Made(path);
+  }
+  const std::size_t chars = WideFromCp936(path)->size() + 1;
+  ASSERT_LT(chars, 259u);
+  const std::string longest = path + "\\" + std::string(259 - chars, 'k');
+  ASSERT_EQ(WideFromCp936(longest)->size(), 259u);
+  EXPECT_GT(longest.size(), 259u);
+  EXPECT_TRUE(MakeDirectory(longest.c_str()));
+  Made(longest);
+  EXPECT_TRUE(FileExists(longest.c_str()));
+  const std::string too_long = longest + "k";
+  EXPECT_FALSE(MakeDirectory(too_long.c_str()));
+  EXPECT_FALSE(FileExists(too_long.c_str()));
+  EXPECT_EQ(GetFileAttributesW(WideFromCp936(too_long)->c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
