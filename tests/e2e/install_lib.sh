@@ -108,17 +108,22 @@ ie_dir_shown() {
 }
 ie_enabled() { ie_own_lines | awk -F'\t' '$1 == "W" { print $11; exit }'; }
 
+# xdotool types a character that has no key by mapping a spare key code to it for the
+# moment of the press; on a loaded machine Wine can read the press after the mapping is
+# gone and the character is lost. The text is typed again then, up to three times.
 ie_set_dir() {
-  local text="$1" i
+  local text="$1" i try
   ie_click edit
-  # A plain EDIT: Home, shift+End selects the line, BackSpace clears it.
-  xdotool key Home shift+End BackSpace
-  [ -n "$text" ] && xdotool type --delay 15 -- "$text"
-  for i in $(seq 25); do
-    [ "$(ie_dir_text)" = "$text" ] && return 0
-    sleep 0.2
+  for try in 1 2 3; do
+    # A plain EDIT: Home, shift+End selects the line, BackSpace clears it.
+    xdotool key Home shift+End BackSpace
+    [ -n "$text" ] && xdotool type --delay 15 -- "$text"
+    for i in $(seq 25); do
+      [ "$(ie_dir_text)" = "$text" ] && return 0
+      sleep 0.2
+    done
   done
-  IE_WHY="the field holds '$(ie_dir_text)' after typing '$text'"
+  IE_WHY="the field holds '$(ie_dir_text)' after typing '$text' three times"
   return 1
 }
 
