@@ -1,6 +1,7 @@
-// Text: a NUL-terminated string of bytes in the system ANSI code page (code page 936 for
-// the setup texts). A null text counts as empty. Texts that the runtime returns are owned
-// values; ownership replaces the explicit freeing of the original runtime.
+// Text: a NUL-terminated string of code page 936 bytes, whatever the system's ANSI code
+// page (the Win32 runtime converts at the system boundary). A null text counts as empty.
+// Texts that the runtime returns are owned values; ownership replaces the explicit
+// freeing of the original runtime.
 #pragma once
 
 #include <string>

@@ -129,14 +129,30 @@ bool WriteAllAndFlush(HANDLE file, std::span<const std::uint8_t> content) {
   return FlushFileBuffers(file) != 0;
 }
 
+// `path` (code page 936) as the wide path the system takes; nothing for a null path, for
+// bytes that code page 936 does not define, which name no file, and for a path of more
+// than 259 characters: the ANSI functions' limit (their 260-character buffer with its
+// zero), which Windows keeps for the wide functions too but Wine does not.
+std::optional<std::wstring> WidePath(const char* path) {
+  if (path == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<std::wstring> wide = WideFromCp936(path);
+  if (wide && wide->size() + 1 > MAX_PATH) {
+    return std::nullopt;
+  }
+  return wide;
+}
+
 }  // namespace
 
 bool FileExists(const char* path) {
-  if (path == nullptr) {
+  const std::optional<std::wstring> wide = WidePath(path);
+  if (!wide) {
     return false;
   }
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(path, &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(wide->c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     return false;
   }
@@ -145,10 +161,11 @@ bool FileExists(const char* path) {
 }
 
 bool MakeDirectory(const char* path) {
-  if (path == nullptr) {
+  const std::optional<std::wstring> wide = WidePath(path);
+  if (!wide) {
     return false;
   }
-  return CreateDirectoryA(path, nullptr) != 0;
+  return CreateDirectoryW(wide->c_str(), nullptr) != 0;
 }
 
 bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
@@ -156,7 +173,7 @@ bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
     return false;
   }
   const std::optional<std::span<const std::uint8_t>> content = BlockContent(block);
-  const std::optional<std::wstring> target = WideFromCp936(path);
+  const std::optional<std::wstring> target = WidePath(path);
   if (!content || !target || !WithinMaxPath(*target) || !TargetReplaceable(*target)) {
     return false;
   }

@@ -1,5 +1,8 @@
-// The runtime's file, folder and sleep operations on kernel32. A relative path resolves
-// against the current directory. None of them needs COM or a window.
+// The runtime's file, folder and sleep operations on kernel32. Paths are code page 936
+// bytes on every system, converted to the wide functions' UTF-16; a byte sequence that
+// code page 936 does not define names no file, nor does a path of more than 259
+// characters (MAX_PATH with the zero). A relative path resolves against the current
+// directory. None of them needs COM or a window.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +10,11 @@
 
 namespace kv {
 
-// True when a directory search (FindFirstFileA) for `path` finds an entry: a file or a
+// True when a directory search (FindFirstFileW) for `path` finds an entry: a file or a
 // folder alike. False for a null path and whenever the search finds nothing.
 bool FileExists(const char* path);
 
-// Creates the one folder `path` names (CreateDirectoryA); no missing parent is made.
+// Creates the one folder `path` names (CreateDirectoryW); no missing parent is made.
 // False when it cannot be created, when it exists already, and for a null path.
 bool MakeDirectory(const char* path);
 

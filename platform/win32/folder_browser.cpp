@@ -4,7 +4,11 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cwchar>
+#include <string>
 #include <vector>
+
+#include "platform/win32/text_convert.h"
 
 namespace kv {
 namespace {
@@ -65,12 +69,28 @@ void FreeItemList(LPITEMIDLIST items) {
 
 }  // namespace
 
+Text FolderFromShellPath(const wchar_t* buffer, std::size_t capacity) {
+  const wchar_t* end = std::wmemchr(buffer, L'\0', capacity);
+  if (end == nullptr || end == buffer) {
+    return Text();
+  }
+  bool lossless = true;
+  std::string path = Cp936FromWide(std::wstring_view(buffer, end - buffer), &lossless);
+  // The stored form of a path is at most 259 bytes and its zero.
+  if (!lossless || path.size() + 1 > MAX_PATH) {
+    return Text();
+  }
+  return Text(path);
+}
+
 Text BrowseForFolder(const char* prompt, bool include_files) {
-  char display_name[MAX_PATH] = {};
-  BROWSEINFOA info = {};
+  // Shown text: a byte sequence code page 936 does not define still shows, as U+FFFD.
+  const std::wstring title = prompt != nullptr ? WideFromAnsi(prompt, kTextCodePage) : L"";
+  wchar_t display_name[MAX_PATH] = {};
+  BROWSEINFOW info = {};
   info.pidlRoot = nullptr;
   info.pszDisplayName = display_name;
-  info.lpszTitle = prompt;
+  info.lpszTitle = prompt != nullptr ? title.c_str() : nullptr;
   info.ulFlags = BIF_EDITBOX | (include_files ? BIF_BROWSEINCLUDEFILES : 0);
   info.lpfn = nullptr;
 
@@ -78,19 +98,18 @@ Text BrowseForFolder(const char* prompt, bool include_files) {
   {
     ModalScope modal;
     info.hwndOwner = modal.active();
-    items = SHBrowseForFolderA(&info);
+    items = SHBrowseForFolderW(&info);
   }
   if (items == nullptr) {
     return Text();
   }
-  char path[MAX_PATH] = {};
-  const bool has_path = SHGetPathFromIDListA(items, path) != FALSE;
+  wchar_t path[MAX_PATH] = {};
+  const bool has_path = SHGetPathFromIDListW(items, path) != FALSE;
   FreeItemList(items);
-  path[MAX_PATH - 1] = '\0';
-  if (!has_path || path[0] == '\0') {
+  if (!has_path) {
     return Text();
   }
-  return Text(path);
+  return FolderFromShellPath(path, MAX_PATH);
 }
 
 }  // namespace kv

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "platform/win32/text_convert.h"
+
 namespace kv {
 
 unsigned MessageBoxStyle(int flags) {
@@ -20,10 +24,31 @@ int MessageBoxResultFromId(int id) {
   return id - IDOK;
 }
 
+void DiscardQueuedInput() {
+  // A PeekMessage also takes in the input that the system holds for the thread but has not
+  // queued yet, so each range is emptied until nothing is left.
+  static const struct {
+    UINT first;
+    UINT last;
+  } ranges[] = {
+      {WM_KEYFIRST, WM_KEYLAST},
+      {WM_MOUSEFIRST, WM_MOUSELAST},
+      {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+  };
+  for (const auto& range : ranges) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, range.first, range.last, PM_REMOVE)) {
+    }
+  }
+}
+
 int ShowMessageBox(const char* content, int flags, const char* caption) {
-  const int id = MessageBoxA(nullptr, content != nullptr ? content : "",
-                             caption != nullptr ? caption : kDefaultMessageBoxCaption,
-                             MessageBoxStyle(flags));
+  // Shown texts: a byte sequence code page 936 does not define still shows, as U+FFFD.
+  const std::wstring text = WideFromAnsi(content != nullptr ? content : "", kTextCodePage);
+  const std::wstring title =
+      WideFromAnsi(caption != nullptr ? caption : kDefaultMessageBoxCaption, kTextCodePage);
+  DiscardQueuedInput();
+  const int id = MessageBoxW(nullptr, text.c_str(), title.c_str(), MessageBoxStyle(flags));
   return MessageBoxResultFromId(id);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/app_runtime.h"
 #include "platform/win32/runtime_state.h"
+#include "platform/win32/text_convert.h"
 
 namespace kv {
 
@@ -67,8 +68,10 @@ void RaiseRuntimeError(std::int32_t code, const char* text) {
   state.at_exit.clear();
   if (!g_reporting) {
     g_reporting = true;
-    const std::string message = RuntimeErrorMessage(code, text);
-    MessageBoxA(nullptr, message.c_str(), kCaption, MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    // Code page 936 on every system; a damaged text still shows, with U+FFFD.
+    const std::wstring message = WideFromAnsi(RuntimeErrorMessage(code, text), kTextCodePage);
+    const std::wstring caption = WideFromAnsi(kCaption, kTextCodePage);
+    MessageBoxW(nullptr, message.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   }
   ExitProcess(static_cast<UINT>(-1));
 }

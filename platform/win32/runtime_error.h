@@ -1,5 +1,6 @@
 // The runtime's error report: the box with the caption "错误" and a stop icon, then the
-// end without the exit routines, exit code -1. Texts are code page 936 bytes.
+// end without the exit routines, exit code -1. Texts are code page 936 bytes, shown through
+// MessageBoxW whatever the system's ANSI code page.
 #pragma once
 
 #include <cstddef>

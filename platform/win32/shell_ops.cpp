@@ -6,6 +6,11 @@
 #include <shobjidl.h>
 
 #include <cstring>
+#include <cwchar>
+#include <optional>
+
+#include "platform/runtime.h"
+#include "platform/win32/text_convert.h"
 
 namespace kv {
 namespace {
@@ -32,6 +37,16 @@ class ComPtr {
   T* p_ = nullptr;
 };
 
+// `text` as UTF-16 in `out`, left unset for a null `text`; false when code page 936 does
+// not define it.
+bool OptionalWide(const char* text, std::optional<std::wstring>* out) {
+  if (text == nullptr) {
+    return true;
+  }
+  *out = WideFromCp936(text);
+  return out->has_value();
+}
+
 }  // namespace
 
 bool EndsWithBackslash(const std::string& path) {
@@ -40,21 +55,26 @@ bool EndsWithBackslash(const std::string& path) {
   }
   const char* begin = path.c_str();
   const char* end = begin + path.size();
-  const char* last = CharPrevA(begin, end);
+  const char* last = CharPrevExA(static_cast<WORD>(kTextCodePage), begin, end, 0);
   return last == end - 1 && *last == '\\';
 }
 
 Text GetSpecialFolder(int code) {
-  if (code != 3) {
+  if (code != kSpecialFolderDesktop) {
     return Text("");
   }
-  char buffer[kPathBytes] = {};
-  if (!SHGetSpecialFolderPathA(nullptr, buffer, CSIDL_DESKTOPDIRECTORY, FALSE)) {
+  wchar_t buffer[kPathBytes] = {};
+  if (!SHGetSpecialFolderPathW(nullptr, buffer, CSIDL_DESKTOPDIRECTORY, FALSE)) {
     return Text("");
   }
-  buffer[kPathBytes - 1] = '\0';
-  std::string path(buffer);
-  if (path.empty()) {
+  const wchar_t* end = std::wmemchr(buffer, L'\0', kPathBytes);
+  if (end == nullptr) {
+    return Text("");
+  }
+  bool lossless = true;
+  std::string path = Cp936FromWide(std::wstring_view(buffer, end - buffer), &lossless);
+  // A substitute character would name another folder; the stored form is 260 bytes.
+  if (path.empty() || !lossless || path.size() + 1 > kPathBytes) {
     return Text("");
   }
   if (!EndsWithBackslash(path)) {
@@ -84,33 +104,42 @@ bool CreateShortcut(const char* link, const char* target, const char* descriptio
   if (target == nullptr || !ShortcutFileName(link, &file_name)) {
     return false;
   }
-  wchar_t wide_name[kPathBytes];
-  if (MultiByteToWideChar(CP_ACP, 0, file_name.c_str(), -1, wide_name, kPathBytes) == 0) {
+  // Every text given is converted before anything is made.
+  const std::optional<std::wstring> wide_name = WideFromCp936(file_name);
+  const std::optional<std::wstring> wide_target = WideFromCp936(target);
+  std::optional<std::wstring> wide_description;
+  std::optional<std::wstring> wide_arguments;
+  std::optional<std::wstring> wide_working_dir;
+  if (!wide_name || !wide_target || !OptionalWide(description, &wide_description) ||
+      !OptionalWide(arguments, &wide_arguments) ||
+      !OptionalWide(working_dir, &wide_working_dir)) {
     return false;
   }
 
-  ComPtr<IShellLinkA> shell_link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  ComPtr<IShellLinkW> shell_link;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               shell_link.out()))) {
     return false;
   }
-  if (FAILED(shell_link->SetPath(target)) || FAILED(shell_link->SetShowCmd(SW_SHOW))) {
+  if (FAILED(shell_link->SetPath(wide_target->c_str())) ||
+      FAILED(shell_link->SetShowCmd(SW_SHOW))) {
     return false;
   }
-  if (description != nullptr && FAILED(shell_link->SetDescription(description))) {
+  if (wide_description && FAILED(shell_link->SetDescription(wide_description->c_str()))) {
     return false;
   }
-  if (arguments != nullptr && FAILED(shell_link->SetArguments(arguments))) {
+  if (wide_arguments && FAILED(shell_link->SetArguments(wide_arguments->c_str()))) {
     return false;
   }
-  if (working_dir != nullptr && FAILED(shell_link->SetWorkingDirectory(working_dir))) {
+  if (wide_working_dir &&
+      FAILED(shell_link->SetWorkingDirectory(wide_working_dir->c_str()))) {
     return false;
   }
   ComPtr<IPersistFile> file;
   if (FAILED(shell_link->QueryInterface(IID_IPersistFile, file.out()))) {
     return false;
   }
-  return SUCCEEDED(file->Save(wide_name, TRUE));
+  return SUCCEEDED(file->Save(wide_name->c_str(), TRUE));
 }
 
 }  // namespace kv

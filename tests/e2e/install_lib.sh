@@ -13,7 +13,7 @@
 #   ie_enabled                   1 when the setup window takes input
 #   ie_box [s]                   waits for a message box: IE_BOX "caption|text", IE_ICON
 #   ie_no_box [s]                true when no dialog opens within that time
-#   ie_box_ok                    presses a dialog's "确定" with the mouse
+#   ie_box_ok                    presses a dialog's OK ("确定", $IE_OK) with the mouse
 #   ie_bar <png>                 the progress bar's fill in a screenshot, 0 to 100 (filled
 #                                from the left), or the columns it covers
 #   ie_face <png> <unit>         "r g b" of a point on a button's face
@@ -30,6 +30,11 @@ IE_CARRIED="$KV_BUILD/installer/resources/carried"
 IE_CONFIG="$KV_SOURCE/installer/resources/config.ini"
 IE_FILES=(Brindle32.dll VoVIP.dll Glint_install.exe Kelvora.exe VoConfig/config.ini)
 IE_WHY=""
+# The system's own button texts follow the prefix's locale.
+case "${KV_WINE_LANG:-zh_CN.UTF-8}" in
+  zh_CN*) IE_OK=确定 IE_CANCEL=取消 ;;
+  *) IE_OK=OK IE_CANCEL=Cancel ;;
+esac
 IE_ROWS=()
 IE_FAILED=0
 IE_SKIPPED=0
@@ -114,17 +119,22 @@ ie_dir_shown() {
 }
 ie_enabled() { ie_own_lines | awk -F'\t' '$1 == "W" { print $11; exit }'; }
 
+# xdotool types a character that has no key by mapping a spare key code to it for the
+# moment of the press; on a loaded machine Wine can read the press after the mapping is
+# gone and the character is lost. The text is typed again then, up to three times.
 ie_set_dir() {
-  local text="$1" i
+  local text="$1" i try
   ie_click edit
-  # A plain EDIT: Home, shift+End selects the line, BackSpace clears it.
-  xdotool key Home shift+End BackSpace
-  [ -n "$text" ] && xdotool type --delay 15 -- "$text"
-  for i in $(seq 25); do
-    [ "$(ie_dir_text)" = "$text" ] && return 0
-    sleep 0.2
+  for try in 1 2 3; do
+    # A plain EDIT: Home, shift+End selects the line, BackSpace clears it.
+    xdotool key Home shift+End BackSpace
+    [ -n "$text" ] && xdotool type --delay 15 -- "$text"
+    for i in $(seq 25); do
+      [ "$(ie_dir_text)" = "$text" ] && return 0
+      sleep 0.2
+    done
   done
-  IE_WHY="the field holds '$(ie_dir_text)' after typing '$text'"
+  IE_WHY="the field holds '$(ie_dir_text)' after typing '$text' three times"
   return 1
 }
 
@@ -180,7 +190,7 @@ ie_press() {
   IE_WHY="the dialog stayed open after '$text'"
   return 1
 }
-ie_box_ok() { ie_press 确定; }
+ie_box_ok() { ie_press "$IE_OK"; }
 
 # The folder browser, opened by the folder button: IE_BOX is its title and prompt.
 ie_browser_open() {
@@ -190,7 +200,7 @@ ie_browser_open() {
 }
 
 # Chooses in the browser's tree by keyboard: a click gives the tree the focus, the keys
-# move the selection (End is "我的电脑", the last item under the desktop), then 确定.
+# move the selection (IE_TREE_* below), then OK.
 ie_browser_pick() {
   local x y w h
   read -r x y w h <<<"$(ie_windows | awk -F'\t' '
@@ -201,10 +211,20 @@ ie_browser_pick() {
   sleep 0.3
   xdotool key --delay 200 "$@"
   sleep 0.3
-  ie_press 确定
+  ie_press "$IE_OK"
 }
-IE_TREE_DRIVE_C=(End Right Down)                 # 我的电脑, open it, (C:)
-IE_TREE_C_FIRST=(End Right Down Right Down)      # the first folder on C:
+# The desktop's items sort by their names, which follow the prefix's locale.
+case "${KV_WINE_LANG:-zh_CN.UTF-8}" in
+  zh_CN*)
+    IE_TREE_DRIVE_C=(End Right Down)             # 我的电脑, open it, (C:)
+    IE_TREE_RECYCLE=(Home Down Down)             # 回收站, no file-system path
+    ;;
+  *)
+    IE_TREE_DRIVE_C=(Home Down Down Down Right Down)  # /, Documents, My Computer, (C:)
+    IE_TREE_RECYCLE=(End)                             # Trash
+    ;;
+esac
+IE_TREE_C_FIRST=("${IE_TREE_DRIVE_C[@]}" Right Down)  # the first folder on C:
 
 # Fill of the bar in a screenshot, from the first and the last blue column of its middle
 # row: the position 0 to 100 when the fill is one run from the left edge of its 414-pixel
@@ -330,7 +350,7 @@ ie_carried_file() {
 }
 
 # The end of an install: the message box's caption and text, the bar in a screenshot taken
-# while the box is open, then 确定.
+# while the box is open, then OK.
 ie_outcome() {
   local shot
   ie_box 60 || { IE_WHY="no message box after the install"; return 1; }

@@ -24,6 +24,8 @@
 #   e2e_fail <message>           prints and exits 1
 #   e2e_skip <message>           prints and exits 77: ctest shows the test as skipped
 # Needs: KV_BUILD (the win32 build), KV_SOURCE (the source tree); ctest sets both.
+# KV_WINE_LANG picks the prefix's locale (see scripts/wine-env.sh); with KV_E2E_ACP set,
+# e2e_init checks that Wine's ANSI code page is that one.
 
 : "${KV_BUILD:?KV_BUILD: the win32 build folder}"
 : "${KV_SOURCE:?KV_SOURCE: the source tree}"
@@ -76,6 +78,11 @@ e2e_init() {
 
   . "$KV_SOURCE/scripts/wine-env.sh"
   wine_env_init "$E2E_DIR/wine"
+  if [ -n "${KV_E2E_ACP:-}" ]; then
+    local acp
+    acp="$(wine "$E2E_PROBE" acp 2>/dev/null | tr -d '\r')"
+    [ "$acp" = "$KV_E2E_ACP" ] || e2e_fail "ANSI code page is '$acp', want $KV_E2E_ACP"
+  fi
 }
 
 e2e_start_setup() {

@@ -41,13 +41,13 @@ case_browse() {
   ie_expect "open dialogs after a click on the setup window" "$(ie_box_now)" \
     "${IE_BOX}" || return 1
   [ ! -e "$(ie_host 'C:\VoVIP')" ] || { IE_WHY="a click behind the browser installed"; return 1; }
-  ie_press 取消 || return 1
+  ie_press "$IE_CANCEL" || return 1
   ie_expect "text after cancel" "$(ie_dir_text)" 'C:\VoVIP' || return 1
   ie_back_after_close || return 1
 
-  # The recycle bin (the third item under the desktop) has no file-system path: as cancel.
+  # The recycle bin has no file-system path: as cancel.
   ie_browser_open || return 1
-  ie_browser_pick Home Down Down || return 1
+  ie_browser_pick "${IE_TREE_RECYCLE[@]}" || return 1
   ie_expect "text after a virtual folder" "$(ie_dir_text)" 'C:\VoVIP' || return 1
   ie_back_after_close || return 1
 

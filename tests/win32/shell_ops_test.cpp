@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -20,43 +19,24 @@
 namespace kv {
 namespace {
 
-bool Cp936() { return GetACP() == 936; }
-
-struct EndsCase {
-  const char* path;
-  bool ends;
-};
-
-template <std::size_t N>
-void ExpectEnds(const EndsCase (&cases)[N]) {
-  for (const EndsCase& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(EndsWithBackslash(c.path), c.ends);
-  }
-}
-
-TEST(EndsWithBackslashTest, LooksAtTheLastCharacter) {
-  static const EndsCase cases[] = {
+TEST(EndsWithBackslashTest, LooksAtTheLastCharacterNotTheLastByte) {
+  static const struct {
+    const char* path;
+    bool ends;
+  } cases[] = {
       {"C:\\", true},
       {"C:\\Users\\x\\Desktop", false},
       {"\\", true},
       {"", false},
-  };
-  ExpectEnds(cases);
-}
-
-// Runs as a test of its own that skips in another ANSI code page.
-TEST(EndsWithBackslashTest, LooksAtTheLastCharacterNotTheLastByteInCodePage936) {
-  if (!Cp936()) {
-    GTEST_SKIP() << "ANSI code page is not 936";
-  }
-  static const EndsCase cases[] = {
       // 0x81 0x5C is one double-byte character whose trail byte is the backslash byte.
       {"C:\\\x81\x5C", false},
       {"C:\\\x81\x5C\\", true},
       {"C:\\\xD7\xC0\xC3\xE6", false},
   };
-  ExpectEnds(cases);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(EndsWithBackslash(c.path), c.ends);
+  }
 }
 
 TEST(GetSpecialFolderTest, DesktopEndsInOneBackslash) {
@@ -218,10 +198,7 @@ TEST_F(ShortcutTest, LinkPathWithADotIsSavedUnchanged) {
   EXPECT_STRCASEEQ(fields.path.c_str(), target_.c_str());
 }
 
-TEST_F(ShortcutTest, ChineseLinkNameIsConvertedWithTheAnsiCodePage) {
-  if (!Cp936()) {
-    GTEST_SKIP() << "ANSI code page is not 936";
-  }
+TEST_F(ShortcutTest, ChineseLinkNameIsConvertedFromCodePage936) {
   // Wine maps file names through the host's locale; without a zh_CN locale it cannot hold
   // any CJK name at all.
   const std::wstring probe = Wide(dir_) + L"\\\x6D4B.tmp";

@@ -49,7 +49,7 @@ void EditboxEx::EnsureEdit() {
     const std::string& mask = model().Str(kEditMask);
     SendMessageW(edit_, EM_SETPASSWORDCHAR, mask.empty() ? L'*' : static_cast<WPARAM>(mask[0]), 0);
   }
-  SetWindowTextA(edit_, model().Str(kEditText).c_str());
+  SetWindowTextW(edit_, WideFromAnsi(model().Str(kEditText), kTextCodePage).c_str());
 }
 
 void EditboxEx::Sync() {
@@ -79,23 +79,25 @@ Text EditboxEx::ReadText(int property) const {
   if (property != kEditText || edit_ == nullptr) {
     return Unit::ReadText(property);
   }
-  // What the field shows now, typing included.
-  const int length = GetWindowTextLengthA(edit_);
+  // What the field shows now, typing included, in code page 936 without best-fit mapping:
+  // a character it lacks becomes "?", so a path with it names no folder instead of a
+  // look-alike one.
+  const int length = GetWindowTextLengthW(edit_);
   if (length <= 0) {
     return Text::Null();
   }
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(edit_, buffer.data(), length + 1);
+  std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(edit_, buffer.data(), length + 1);
   if (got <= 0) {
     return Text::Null();
   }
-  return Text(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+  return Text(Cp936FromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(got))));
 }
 
 void EditboxEx::WriteText(int property, const char* value) {
   Unit::WriteText(property, value);
   if (property == kEditText && edit_ != nullptr) {
-    SetWindowTextA(edit_, value != nullptr ? value : "");
+    SetWindowTextW(edit_, WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
     UpdateWindow(edit_);
   }
 }

@@ -7,7 +7,8 @@
 //   probe click <text>        presses the button with that text in a visible dialog
 //                             (message box); exit 1 when there is none
 //   probe close <hwnd>        posts WM_CLOSE to a window (hex or decimal handle)
-//   probe link <file.lnk>     prints the shell link's target path
+//   probe link <file.lnk>     prints the shell link's target path (its item list's path
+//                             when the stored path string has lost characters)
 //   probe acp                 prints the ANSI code page (936 for the setup texts)
 //   probe frame <hwnd>        how the window stands towards the taskbar:
 //                             appwindow <0|1> owner <hwnd> iconic <0|1> rect <x> <y> <w> <h>
@@ -197,6 +198,16 @@ int LinkTarget(const std::wstring& path) {
       if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
         wchar_t target[MAX_PATH] = {};
         if (SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) {
+          // Wine keeps the link's path string in the system's ANSI code page, so a
+          // character that code page lacks comes back as "?", which no path holds; the
+          // link's item list still names the target: its path is printed then.
+          LPITEMIDLIST items = nullptr;
+          wchar_t from_items[MAX_PATH] = {};
+          if (std::wcschr(target, L'?') != nullptr && SUCCEEDED(link->GetIDList(&items)) &&
+              items != nullptr && SHGetPathFromIDListW(items, from_items)) {
+            std::wcscpy(target, from_items);
+          }
+          CoTaskMemFree(items);
           Print(std::wstring(target) + L"\n");
           rc = 0;
         }
