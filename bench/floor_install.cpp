@@ -18,7 +18,7 @@
 
 #include "constants_offsets.h"
 #include "platform/program_header.h"
-#include "platform/win32/message_box.h"
+#include "platform/win32/base/message_box.h"
 
 extern "C" const kv::ProgramHeader kv_program_header;
 

@@ -4,11 +4,11 @@
 #include "installer/constants.h"
 #include "installer/routines.h"
 #include "platform/app_runtime.h"
-#include "platform/win32/application.h"
-#include "platform/win32/program_image.h"
-#include "platform/win32/system_libraries.h"
+#include "platform/win32/runtime/application.h"
+#include "platform/win32/runtime/program_image.h"
+#include "platform/win32/base/system_libraries.h"
 #ifdef KV_TRACED_BUILD
-#include "platform/win32/call_trace.h"
+#include "platform/win32/runtime/call_trace.h"
 #endif
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -16,7 +16,7 @@
 #include "platform/win32/controls/graphics_session.h"
 #include "platform/win32/controls/host_window.h"
 #include "platform/win32/controls/pack_units.h"
-#include "platform/win32/runtime_error.h"
+#include "platform/win32/runtime/runtime_error.h"
 
 namespace kv {
 namespace {

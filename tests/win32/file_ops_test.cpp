@@ -1,5 +1,5 @@
 // The file, folder and sleep operations against a scratch folder under Wine.
-#include "platform/win32/file_ops.h"
+#include "platform/win32/base/file_ops.h"
 
 #include <windows.h>
 

@@ -16,7 +16,7 @@
 
 #include "constants_offsets.h"
 #include "platform/program_header.h"
-#include "platform/win32/program_image.h"
+#include "platform/win32/runtime/program_image.h"
 
 namespace kv {
 namespace {

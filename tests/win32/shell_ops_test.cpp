@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/folder_browser.h"
-#include "platform/win32/message_box.h"
-#include "platform/win32/shell_ops.h"
+#include "platform/win32/base/folder_browser.h"
+#include "platform/win32/base/message_box.h"
+#include "platform/win32/base/shell_ops.h"
 
 namespace kv {
 namespace {

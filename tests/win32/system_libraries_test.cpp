@@ -1,6 +1,6 @@
 // LoadSystemLibrary maps a DLL of the system folder by its full path; a name that is not
 // there, or whose path would not fit the 260-character buffer, gives null.
-#include "platform/win32/system_libraries.h"
+#include "platform/win32/base/system_libraries.h"
 
 #include <gtest/gtest.h>
 

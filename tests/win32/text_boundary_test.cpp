@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/file_ops.h"
-#include "platform/win32/folder_browser.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/file_ops.h"
+#include "platform/win32/base/folder_browser.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {

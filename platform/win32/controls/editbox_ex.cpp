@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/win32/controls/pack_units.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/win32/controls/graphics_session.h"
-#include "platform/win32/gdiplus_include.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/gdiplus_include.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {

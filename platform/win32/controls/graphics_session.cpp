@@ -3,8 +3,8 @@
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/picture_cache.h"
 #include "platform/win32/controls/skin.h"
-#include "platform/win32/gdiplus_include.h"
-#include "platform/win32/system_libraries.h"
+#include "platform/win32/base/gdiplus_include.h"
+#include "platform/win32/base/system_libraries.h"
 
 namespace kv {
 namespace {

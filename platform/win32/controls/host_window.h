@@ -14,7 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/win32/controls/event_manager.h"
 #include "platform/win32/controls/unit.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/base/handles.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/skin.h"
 #include "platform/win32/controls/unit.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/base/handles.h"
 
 namespace kv {
 

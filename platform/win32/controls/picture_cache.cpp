@@ -6,8 +6,8 @@
 
 #include "platform/picture_hash.h"
 #include "platform/win32/controls/graphics_session.h"
-#include "platform/win32/gdiplus_include.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/base/gdiplus_include.h"
+#include "platform/win32/base/handles.h"
 
 namespace kv {
 namespace {

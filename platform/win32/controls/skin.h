@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/skin_record.h"
-#include "platform/win32/gdiplus_include.h"
+#include "platform/win32/base/gdiplus_include.h"
 
 namespace kv {
 

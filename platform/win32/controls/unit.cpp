@@ -2,7 +2,7 @@
 
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/picture_cache.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 

@@ -13,7 +13,7 @@
 #include "platform/hit_test.h"
 #include "platform/runtime.h"
 #include "platform/unit_model.h"
-#include "platform/win32/gdiplus_include.h"
+#include "platform/win32/base/gdiplus_include.h"
 
 namespace kv {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/app_runtime.h"
-#include "platform/win32/program_image.h"
-#include "platform/win32/runtime_error.h"
-#include "platform/win32/runtime_state.h"
-#include "platform/win32/support_libraries.h"
-#include "platform/win32/win32_runtime.h"
+#include "platform/win32/runtime/program_image.h"
+#include "platform/win32/runtime/runtime_error.h"
+#include "platform/win32/runtime/runtime_state.h"
+#include "platform/win32/runtime/support_libraries.h"
+#include "platform/win32/runtime/win32_runtime.h"
 
 namespace kv {
 namespace {

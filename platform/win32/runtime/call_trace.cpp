@@ -1,4 +1,4 @@
-#include "platform/win32/call_trace.h"
+#include "platform/win32/runtime/call_trace.h"
 
 #include <windows.h>
 

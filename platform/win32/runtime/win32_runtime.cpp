@@ -1,11 +1,11 @@
-#include "platform/win32/win32_runtime.h"
+#include "platform/win32/runtime/win32_runtime.h"
 
 #include "platform/win32/controls/unit.h"
-#include "platform/win32/file_ops.h"
-#include "platform/win32/folder_browser.h"
-#include "platform/win32/loaded_window.h"
-#include "platform/win32/message_box.h"
-#include "platform/win32/shell_ops.h"
+#include "platform/win32/base/file_ops.h"
+#include "platform/win32/base/folder_browser.h"
+#include "platform/win32/runtime/loaded_window.h"
+#include "platform/win32/base/message_box.h"
+#include "platform/win32/base/shell_ops.h"
 
 namespace kv {
 namespace {

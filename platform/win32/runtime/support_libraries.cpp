@@ -1,10 +1,10 @@
-#include "platform/win32/support_libraries.h"
+#include "platform/win32/runtime/support_libraries.h"
 
 #include <cstring>
 #include <vector>
 
 #include "platform/win32/controls/graphics_session.h"
-#include "platform/win32/program_image.h"
+#include "platform/win32/runtime/program_image.h"
 
 namespace kv {
 namespace {

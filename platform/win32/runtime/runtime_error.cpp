@@ -1,4 +1,4 @@
-#include "platform/win32/runtime_error.h"
+#include "platform/win32/runtime/runtime_error.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include <new>
 
 #include "platform/app_runtime.h"
-#include "platform/win32/runtime_state.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/runtime/runtime_state.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 

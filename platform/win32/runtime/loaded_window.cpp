@@ -1,14 +1,14 @@
-#include "platform/win32/loaded_window.h"
+#include "platform/win32/runtime/loaded_window.h"
 
 #include <map>
 
 #include "platform/app_runtime.h"
 #include "platform/hit_test.h"
 #include "platform/unit_types.h"
-#include "platform/win32/call_trace.h"
+#include "platform/win32/runtime/call_trace.h"
 #include "platform/win32/controls/unit_factory.h"
-#include "platform/win32/runtime_error.h"
-#include "platform/win32/runtime_state.h"
+#include "platform/win32/runtime/runtime_error.h"
+#include "platform/win32/runtime/runtime_state.h"
 
 namespace kv {
 namespace {

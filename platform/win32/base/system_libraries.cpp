@@ -1,4 +1,4 @@
-#include "platform/win32/system_libraries.h"
+#include "platform/win32/base/system_libraries.h"
 
 #include <delayimp.h>
 

@@ -1,14 +1,14 @@
-#include "platform/win32/application.h"
+#include "platform/win32/runtime/application.h"
 
 #include <windows.h>
 
 #include <vector>
 
 #include "platform/app_runtime.h"
-#include "platform/win32/call_trace.h"
-#include "platform/win32/loaded_window.h"
-#include "platform/win32/runtime_state.h"
-#include "platform/win32/support_libraries.h"
+#include "platform/win32/runtime/call_trace.h"
+#include "platform/win32/runtime/loaded_window.h"
+#include "platform/win32/runtime/runtime_state.h"
+#include "platform/win32/runtime/support_libraries.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/shell_ops.h"
+#include "platform/win32/base/shell_ops.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/runtime.h"
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 #include <windows.h>
 

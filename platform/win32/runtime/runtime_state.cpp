@@ -1,6 +1,6 @@
-#include "platform/win32/runtime_state.h"
+#include "platform/win32/runtime/runtime_state.h"
 
-#include "platform/win32/loaded_window.h"
+#include "platform/win32/runtime/loaded_window.h"
 
 namespace kv {
 

@@ -12,7 +12,7 @@
 
 #include "platform/app_runtime.h"
 #include "platform/window_template.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/base/handles.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/folder_browser.h"
+#include "platform/win32/base/folder_browser.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/file_ops.h"
+#include "platform/win32/base/file_ops.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {

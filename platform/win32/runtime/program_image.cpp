@@ -1,4 +1,4 @@
-#include "platform/win32/program_image.h"
+#include "platform/win32/runtime/program_image.h"
 
 #include <windows.h>
 

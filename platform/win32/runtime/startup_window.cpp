@@ -1,9 +1,9 @@
-// LoadStartupWindow and RunMessageLoop.
+// LoadStartupWindow: the start-up window made from the template, shown, and its first events.
 
 #include "platform/app_runtime.h"
-#include "platform/win32/loaded_window.h"
-#include "platform/win32/runtime_error.h"
-#include "platform/win32/runtime_state.h"
+#include "platform/win32/runtime/loaded_window.h"
+#include "platform/win32/runtime/runtime_error.h"
+#include "platform/win32/runtime/runtime_state.h"
 
 namespace kv {
 
@@ -28,25 +28,6 @@ void LoadStartupWindow(WindowId id) {
     }
     DispatchEvent(id, 0, event);
   }
-}
-
-void RunMessageLoop() {
-  RuntimeState& state = TheRuntimeState();
-  if (!AnyWindowAlive()) {
-    return;
-  }
-  state.loop_entered = true;
-  MSG msg = {};
-  for (;;) {
-    // Idle work between messages: the windows of this program have no idle routines.
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0 || got == -1) {
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  state.exit_code = static_cast<int>(msg.wParam);
 }
 
 }  // namespace kv

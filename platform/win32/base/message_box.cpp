@@ -1,10 +1,10 @@
-#include "platform/win32/message_box.h"
+#include "platform/win32/base/message_box.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "platform/win32/text_convert.h"
+#include "platform/win32/base/text_convert.h"
 
 namespace kv {
 
