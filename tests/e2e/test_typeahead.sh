@@ -33,12 +33,16 @@ case_success() {
   ie_check_files "$(ie_host 'C:\VoVIP')" "${IE_FILES[@]}"
 }
 
+# A file named VoConfig fails the install at its last step, after the four program files
+# are written: the keys arrive long before the failure box, even on a loaded machine.
 case_failure() {
   ie_start
+  mkdir -p "$(ie_host 'C:\KvTypeahead')"
+  echo "not a folder" >"$(ie_host 'C:\KvTypeahead')/VoConfig"
   ie_click custom
-  ie_set_dir 'C:\No Parent\VoVIP' || return 1
+  ie_set_dir 'C:\KvTypeahead' || return 1
   ie_click_and_type install
-  ie_box_stays 安装失败,请检查是否管理员启动 0
+  ie_box_stays 安装失败,请检查是否管理员启动 90
 }
 
 ie_case success case_success
