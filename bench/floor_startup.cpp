@@ -2,41 +2,36 @@
 // setup.exe (so the same image is mapped at start), starts GDI+, opens a popup window of
 // the setup window's size centred like it, and in its first paint decodes every picture
 // stored in the window template from memory and draws them over the setup window's blue
-// into a back buffer, which it then copies to the window once. Nothing of the runtime, no
-// units, no fonts, no OLE. Its start-to-first-paint time is what Wine itself costs for the
-// start-up's pictures.
+// into a back buffer, which it then copies to the window once. Each picture reaches GDI+ as
+// in setup.exe: copied into global memory and read through ole32's stream on it. Nothing of
+// the runtime, no units, no fonts, no OleInitialize. Its start-to-first-paint time is what
+// Wine itself costs for the start-up's pictures.
 //
 // The pictures are found by their file signatures (PNG, JPEG) and walked chunk by chunk
 // and segment by segment to their end, each bounded by the template. After the first paint
 // the window's title reads "pictures <decoded> of <found>".
 #include <windows.h>
-#include <objidl.h>
-#include <shlwapi.h>
+#include <objbase.h>
 
 #include <algorithm>
-
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-
-#include <gdiplus.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "bench/bench_window.h"
 #include "platform/program_header.h"
+#include "platform/win32/base/gdiplus_include.h"
 
 extern "C" const kv::ProgramHeader kv_program_header;
 
 namespace {
 
-constexpr int kWidth = 694;
-constexpr int kHeight = 410;
-constexpr COLORREF kBlue = RGB(0, 136, 255);
+using bench::kBlue;
+using bench::kHeight;
+using bench::kWidth;
 // The pictures go below this line: the benchmark's probe point (20, 100) stays blue.
 constexpr int kPicturesTop = 140;
 
@@ -140,8 +135,20 @@ void DecodeAll() {
   const std::vector<Bytes> files = FindPictures(kv::TemplateSegment(kv_program_header));
   g_found = files.size();
   for (Bytes file : files) {
-    IStream* stream = SHCreateMemStream(file.data(), static_cast<UINT>(file.size()));
-    if (stream == nullptr) {
+    // As setup.exe gives a picture to GDI+: an ole32 stream over a global copy of it.
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, file.size());
+    void* bytes = memory != nullptr ? GlobalLock(memory) : nullptr;
+    if (bytes == nullptr) {
+      if (memory != nullptr) {
+        GlobalFree(memory);
+      }
+      continue;
+    }
+    std::memcpy(bytes, file.data(), file.size());
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+      GlobalFree(memory);
       continue;
     }
     std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromStream(stream));
@@ -204,11 +211,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     case WM_PAINT:
       Paint(window);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
     default:
-      return DefWindowProcW(window, message, wparam, lparam);
+      return bench::DefaultWindowProc(window, message, wparam, lparam);
   }
 }
 
@@ -220,29 +224,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (Gdiplus::GdiplusStartup(&gdiplus_token, &input, nullptr) != Gdiplus::Ok) {
     return 1;
   }
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.lpszClassName = L"KvFloorStartup";
-  if (RegisterClassW(&window_class) == 0) {
-    return 1;
-  }
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  HWND window = CreateWindowExW(0, L"KvFloorStartup", L"floor_startup", WS_POPUP | WS_SYSMENU,
-                                x, y, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
-  if (window == nullptr) {
-    return 1;
-  }
-  ShowWindow(window, SW_SHOW);
-  UpdateWindow(window);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  const int rc =
+      bench::RunWindow(instance, L"KvFloorStartup", L"floor_startup", WindowProc, nullptr);
   g_bitmaps.clear();
   Gdiplus::GdiplusShutdown(gdiplus_token);
-  return 0;
+  return rc;
 }

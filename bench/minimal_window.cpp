@@ -6,25 +6,13 @@
 // The words add one start-up cost of setup.exe each, to tell where its start-up goes:
 // "ole" initialises OLE first, "gdiplus" starts GDI+ and paints the blue through it.
 #include <windows.h>
-#include <objidl.h>
-
-#include <algorithm>
-
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-
-#include <gdiplus.h>
 
 #include <cstring>
 
-namespace {
+#include "bench/bench_window.h"
+#include "platform/win32/base/gdiplus_include.h"
 
-constexpr int kWidth = 694;
-constexpr int kHeight = 410;
-// The blue of the setup window's skin.
-constexpr COLORREF kBlue = RGB(0, 136, 255);
+namespace {
 
 bool g_gdiplus = false;
 
@@ -34,18 +22,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     HDC dc = BeginPaint(window, &paint);
     {
       Gdiplus::Graphics graphics(dc);
-      Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(kBlue), GetGValue(kBlue),
-                                               GetBValue(kBlue)));
-      graphics.FillRectangle(&brush, 0, 0, kWidth, kHeight);
+      Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(bench::kBlue),
+                                               GetGValue(bench::kBlue), GetBValue(bench::kBlue)));
+      graphics.FillRectangle(&brush, 0, 0, bench::kWidth, bench::kHeight);
     }
     EndPaint(window, &paint);
     return 0;
   }
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
+  return bench::DefaultWindowProc(window, message, wparam, lparam);
 }
 
 }  // namespace
@@ -61,34 +45,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&gdiplus_token, &input, nullptr);
   }
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  window_class.hbrBackground = CreateSolidBrush(kBlue);
-  window_class.lpszClassName = L"KvMinimalWindow";
-  if (RegisterClassW(&window_class) == 0) {
-    return 1;
-  }
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  HWND window = CreateWindowExW(0, L"KvMinimalWindow", L"minimal", WS_POPUP | WS_SYSMENU, x, y,
-                                kWidth, kHeight, nullptr, nullptr, instance, nullptr);
-  if (window == nullptr) {
-    return 1;
-  }
-  ShowWindow(window, SW_SHOW);
-  UpdateWindow(window);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  const int rc = bench::RunWindow(instance, L"KvMinimalWindow", L"minimal", WindowProc,
+                                  CreateSolidBrush(bench::kBlue));
   if (g_gdiplus) {
     Gdiplus::GdiplusShutdown(gdiplus_token);
   }
   if (ole) {
     OleUninitialize();
   }
-  return 0;
+  return rc;
 }

@@ -28,6 +28,19 @@ int ParentOf(std::span<const HitNode> nodes, int index) {
   return (parent >= 0 && parent < index) ? parent : -1;
 }
 
+// The node and every container above it have `flag` set.
+bool SetInChain(std::span<const HitNode> nodes, int index, bool HitNode::*flag) {
+  if (!ValidIndex(nodes, index)) {
+    return false;
+  }
+  for (int i = index; i >= 0; i = ParentOf(nodes, i)) {
+    if (!(nodes[i].*flag)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 HitRect AbsoluteRect(std::span<const HitNode> nodes, int index) {
@@ -55,27 +68,11 @@ HitRect VisibleRect(std::span<const HitNode> nodes, int index, int window_width,
 }
 
 bool IsShown(std::span<const HitNode> nodes, int index) {
-  if (!ValidIndex(nodes, index)) {
-    return false;
-  }
-  for (int i = index; i >= 0; i = ParentOf(nodes, i)) {
-    if (!nodes[i].visible) {
-      return false;
-    }
-  }
-  return true;
+  return SetInChain(nodes, index, &HitNode::visible);
 }
 
 bool IsEnabledInChain(std::span<const HitNode> nodes, int index) {
-  if (!ValidIndex(nodes, index)) {
-    return false;
-  }
-  for (int i = index; i >= 0; i = ParentOf(nodes, i)) {
-    if (!nodes[i].enabled) {
-      return false;
-    }
-  }
-  return true;
+  return SetInChain(nodes, index, &HitNode::enabled);
 }
 
 int HitTest(std::span<const HitNode> nodes, int window_width, int window_height, int x, int y) {

@@ -20,6 +20,8 @@
 #   ie_white <png> <unit>        the number of white pixels in a unit (its caption)
 #   ie_host <windows path>       the host path of a C: or Z: path
 #   ie_check_files <host dir> <names...>   the named carried files are there, byte for byte
+#   ie_installed <windows dir>   after a click that installs: success with a full bar, the
+#                                carried files in the directory, the shortcut to its program
 #   ie_desktop_links             the Kelvora* entries on the desktop, one a line
 #   ie_case <name> <function>    runs one case; ie_report prints the table and sets the result
 #   ie_skip <why>                marks the running case as one that cannot run here
@@ -359,6 +361,15 @@ ie_outcome() {
   ie_expect "message icon" "$IE_ICON" "icon 0" || return 1
   ie_expect "bar" "$(ie_bar "$shot")" "$2" || return 1
   ie_box_ok
+}
+
+# ie_installed <windows dir>: the install just started ends in "安装成功" with a full bar,
+# the carried files are in <windows dir> and the desktop shortcut leads to its Kelvora.exe.
+ie_installed() {
+  ie_outcome 安装成功 100 || return 1
+  ie_check_files "$(ie_host "$1")" "${IE_FILES[@]}" || return 1
+  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
+    "$1\\Kelvora.exe"
 }
 
 # Where the install buttons were, clicks do nothing once an install has run.

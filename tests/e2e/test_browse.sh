@@ -26,8 +26,19 @@ ie_back_after_close() {
   ie_expect "after the browser" "$got" "foreground $IE_HWND active $IE_HWND enabled 1"
 }
 
+# browse_to <what> <want> <keys...>: opens the browser, chooses by the keys and checks the
+# field's text, and the setup window taking input again.
+browse_to() {
+  local what="$1" want="$2"
+  shift 2
+  ie_browser_open || return 1
+  ie_browser_pick "$@" || return 1
+  ie_expect "$what" "$(ie_dir_text)" "$want" || return 1
+  ie_back_after_close
+}
+
 case_browse() {
-  local dir l t w h
+  local l t w h
   mkdir -p "$(ie_host 'C:\Browse Target')"
   ie_start
   ie_click custom
@@ -46,22 +57,10 @@ case_browse() {
   ie_back_after_close || return 1
 
   # The recycle bin has no file-system path: as cancel.
-  ie_browser_open || return 1
-  ie_browser_pick "${IE_TREE_RECYCLE[@]}" || return 1
-  ie_expect "text after a virtual folder" "$(ie_dir_text)" 'C:\VoVIP' || return 1
-  ie_back_after_close || return 1
-
-  ie_browser_open || return 1
-  ie_browser_pick "${IE_TREE_DRIVE_C[@]}" || return 1
-  ie_expect "drive root chosen" "$(ie_dir_text)" 'C:\\VoVIP' || return 1
-  ie_back_after_close || return 1
-
-  ie_browser_open || return 1
-  ie_browser_pick "${IE_TREE_C_FIRST[@]}" || return 1
-  ie_expect "folder chosen" "$(ie_dir_text)" 'C:\Browse Target\VoVIP' || return 1
-  ie_browser_open || return 1
-  ie_browser_pick "${IE_TREE_C_FIRST[@]}" || return 1
-  ie_expect "same folder again" "$(ie_dir_text)" 'C:\Browse Target\VoVIP' || return 1
+  browse_to "text after a virtual folder" 'C:\VoVIP' "${IE_TREE_RECYCLE[@]}" || return 1
+  browse_to "drive root chosen" 'C:\\VoVIP' "${IE_TREE_DRIVE_C[@]}" || return 1
+  browse_to "folder chosen" 'C:\Browse Target\VoVIP' "${IE_TREE_C_FIRST[@]}" || return 1
+  browse_to "same folder again" 'C:\Browse Target\VoVIP' "${IE_TREE_C_FIRST[@]}" || return 1
 
   # Typing after browsing edits the browsed text; the edited text is installed into.
   ie_click edit
@@ -70,11 +69,7 @@ case_browse() {
   sleep 0.3
   ie_expect "edited text" "$(ie_dir_text)" 'C:\Browse Target\VoVIP 2' || return 1
   ie_click install
-  ie_outcome 安装成功 100 || return 1
-  dir="$(ie_host 'C:\Browse Target\VoVIP 2')"
-  ie_check_files "$dir" "${IE_FILES[@]}" || return 1
-  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
-    'C:\Browse Target\VoVIP 2\Kelvora.exe'
+  ie_installed 'C:\Browse Target\VoVIP 2'
 }
 
 # Typed with spaces and Chinese characters (xdotool types them into Wine's EDIT here).
@@ -84,10 +79,7 @@ case_typed_chinese() {
   ie_click custom
   ie_set_dir "$text" || return 1
   ie_click install
-  ie_outcome 安装成功 100 || return 1
-  ie_check_files "$WINEPREFIX/drive_c/Kelvora 安装 目录" "${IE_FILES[@]}" || return 1
-  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
-    "$text\\Kelvora.exe"
+  ie_installed "$text"
 }
 
 ie_case browse case_browse

@@ -59,10 +59,7 @@ case_planted_journey() {
   ie_browser_open || return 1
   ie_press 取消 || return 1
   ie_click install
-  ie_outcome 安装成功 100 || return 1
-  ie_check_files "$(ie_host 'C:\VoVIP')" "${IE_FILES[@]}" || return 1
-  ie_expect "shortcut target" "$(e2e_link_target "$(ie_desktop_win)\\Kelvora.lnk")" \
-    'C:\VoVIP\Kelvora.exe'
+  ie_installed 'C:\VoVIP'
 }
 
 ie_case planted_journey case_planted_journey

@@ -25,10 +25,16 @@ e2e_screenshot "$shot"
 cp "$shot" "$KV_BUILD/e2e-window.png" 2>/dev/null || true
 
 fails=0
-check() {  # check <what> <command...>
+check() {  # check <what> <command...>: a failing command may say why in IE_WHY
   local what="$1"
   shift
-  if "$@"; then echo "ok: $what"; else echo "FAIL: $what" >&2; fails=$((fails + 1)); fi
+  IE_WHY=""
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what${IE_WHY:+: $IE_WHY}" >&2
+    fails=$((fails + 1))
+  fi
 }
 at_least() { [ "$(wp_count "$shot" $(($1 + ox)) $(($2 + oy)) "$3" "$4" "$5" "$6")" -ge "$7" ]; }
 none_but() {  # none_but <x> <y> <w> <h> <colour>: the box shows only that colour
@@ -62,34 +68,28 @@ check "hidden progress bar left of the button: nothing" none_but 144 302 76 24 '
 check "hidden install button below the quick one: nothing" none_but 224 331 232 20 '#FFFFFF'
 
 
-# The looks, each against its reference picture.
-look() {  # look <what> <ref_check|ref_hover|ref_hold> <args...>
-  local what="$1"
-  shift
-  IE_WHY=""
-  if "$@"; then echo "ok: $what"; else echo "FAIL: $what: $IE_WHY" >&2; fails=$((fails + 1)); fi
-}
-look "start" ref_check start
+# The looks, each against its reference picture (ref_check, ref_hover, ref_hold).
+check "start" ref_check start
 # The install buttons' skins draw the same face under the pointer and pressed; the check
 # boxes the same hovered and pressed; the caption buttons and the folder button have a
 # picture for each.
 for unit in quick custom; do
-  look "$unit hovered" ref_hover "$unit" start
-  look "$unit pressed" ref_hold "$unit" start
+  check "$unit hovered" ref_hover "$unit" start
+  check "$unit pressed" ref_hold "$unit" start
 done
 for unit in agree shortcut; do
-  look "$unit hovered" ref_hover "$unit" "start-hover-$unit"
-  look "$unit pressed" ref_hold "$unit" "start-hover-$unit"
+  check "$unit hovered" ref_hover "$unit" "start-hover-$unit"
+  check "$unit pressed" ref_hold "$unit" "start-hover-$unit"
 done
-look "close hovered" ref_hover close start-hover-close
-look "close pressed" ref_hold close start-pressed-close
-look "start again after presses released off their units" ref_check start
+check "close hovered" ref_hover close start-hover-close
+check "close pressed" ref_hold close start-pressed-close
+check "start again after presses released off their units" ref_check start
 ie_click custom
-look "directory choice" ref_check custom
-look "install hovered" ref_hover install custom
-look "install pressed" ref_hold install custom
-look "browse hovered" ref_hover browse custom-hover-browse
-look "browse pressed" ref_hold browse custom-pressed-browse
+check "directory choice" ref_check custom
+check "install hovered" ref_hover install custom
+check "install pressed" ref_hold install custom
+check "browse hovered" ref_hover browse custom-hover-browse
+check "browse pressed" ref_hold browse custom-pressed-browse
 
 [ "$fails" -eq 0 ] || e2e_fail "$fails look checks failed (screenshot: $shot)"
 echo "window checks passed"

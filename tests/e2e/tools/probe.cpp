@@ -310,6 +310,19 @@ HWND FindWindowOf(const std::wstring& window_class, DWORD pid, int width, int he
   return search.found;
 }
 
+// The visible window of `window_class` in any process, and that process in `pid`; null
+// (said on stderr) when there is none.
+HWND VisibleWindowOf(const std::wstring& window_class, DWORD* pid) {
+  HWND window = FindWindowOf(window_class, 0, -1, -1);
+  if (window == nullptr) {
+    std::fprintf(stderr, "probe: no visible window of that class\n");
+    return nullptr;
+  }
+  *pid = 0;
+  GetWindowThreadProcessId(window, pid);
+  return window;
+}
+
 COLORREF ScreenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
   const COLORREF c = GetPixel(screen, x, y);
@@ -416,13 +429,11 @@ int ClickWait(int argc, wchar_t** argv) {
   const int px = _wtoi(argv[3]);
   const int py = _wtoi(argv[4]);
   const double timeout_ms = (argc > 5 ? _wtof(argv[5]) : 60.0) * 1000.0;
-  HWND window = FindWindowOf(window_class, 0, -1, -1);
+  DWORD pid = 0;
+  HWND window = VisibleWindowOf(window_class, &pid);
   if (window == nullptr) {
-    std::fprintf(stderr, "probe: no visible window of that class\n");
     return 1;
   }
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
   RECT r{};
   GetWindowRect(window, &r);
   // The pointer moves first and rests, so the hover redraw is not part of the figure.
@@ -510,13 +521,11 @@ int MsgboxLatency() {
 }
 
 int Quit(const std::wstring& window_class) {
-  HWND window = FindWindowOf(window_class, 0, -1, -1);
+  DWORD pid = 0;
+  HWND window = VisibleWindowOf(window_class, &pid);
   if (window == nullptr) {
-    std::fprintf(stderr, "probe: no visible window of that class\n");
     return 1;
   }
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
   HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
   for (int i = 0; i < 500; ++i) {
     HWND box = FindWindowOf(L"#32770", pid, -1, -1);
