@@ -23,6 +23,13 @@ namespace {
 
 using namespace prop;
 
+// The pack's GDI+ session for the whole test program.
+bool StartGraphics() {
+  static GraphicsSession session;
+  UseGraphicsSession(&session);
+  return EnsureGraphics();
+}
+
 // Solid looks: normal, hovered, pressed, disabled.
 constexpr Gdiplus::ARGB kNormal = 0xFFFF0000, kHover = 0xFF00FF00, kPress = 0xFF0000FF,
                         kDisabled = 0xFF808080;
@@ -61,7 +68,7 @@ std::unique_ptr<ButtonEx> Button(UnitId id, HitRect rect, bool visible = true,
 class ControlsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(EnsureGraphics());
+    ASSERT_TRUE(StartGraphics());
     ASSERT_TRUE(HostWindow::RegisterClassOnce(GetModuleHandleW(nullptr), nullptr, nullptr));
   }
 
@@ -373,7 +380,7 @@ TEST_F(ControlsTest, CaptionStripCloseAndMinimizeActMaximizeIsInert) {
 }
 
 TEST(Fonts, TheStoredFacesAreFoundThroughTheFontReplacements) {
-  ASSERT_TRUE(EnsureGraphics());
+  ASSERT_TRUE(StartGraphics());
   static const struct {
     const wchar_t* face;
   } cases[] = {
