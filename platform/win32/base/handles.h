@@ -69,6 +69,14 @@ struct FindHandleTraits {
 };
 using FindHandle = ScopedHandle<FindHandleTraits>;
 
+// Memory from GlobalAlloc.
+struct GlobalMemoryTraits {
+  using Handle = HGLOBAL;
+  static Handle Invalid() { return nullptr; }
+  static void Close(Handle handle) { GlobalFree(handle); }
+};
+using GlobalMemory = ScopedHandle<GlobalMemoryTraits>;
+
 // A GDI object (brush, font, bitmap, pen, region).
 template <typename T>
 struct GdiObjectTraits {

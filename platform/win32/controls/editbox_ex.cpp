@@ -20,7 +20,7 @@ EditboxEx::~EditboxEx() = default;
 // directory field is) costs the start nothing, and until then its stored text is what it
 // shows.
 void EditboxEx::EnsureEdit() {
-  if (edit_.get() != nullptr || host() == nullptr || host()->hwnd() == nullptr ||
+  if (edit_ || host() == nullptr || host()->hwnd() == nullptr ||
       !host()->IsShownInHost(*this)) {
     return;
   }
@@ -32,7 +32,7 @@ void EditboxEx::EnsureEdit() {
   edit_.Reset(CreateWindowExW(
       0, L"EDIT", L"", style, 0, 0, 10, 10, host.hwnd(), nullptr,
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(host.hwnd(), GWLP_HINSTANCE)), nullptr));
-  if (edit_.get() == nullptr) {
+  if (!edit_) {
     return;
   }
   const std::wstring face = TheFontCache().ResolveFace(font_.face);
@@ -51,7 +51,7 @@ void EditboxEx::EnsureEdit() {
 
 void EditboxEx::Sync() {
   EnsureEdit();
-  if (edit_.get() == nullptr || host() == nullptr) {
+  if (!edit_ || host() == nullptr) {
     return;
   }
   const HitRect abs = host()->AbsoluteRectOf(*this);
@@ -73,7 +73,7 @@ void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int loo
 }
 
 Text EditboxEx::ReadText(int property) const {
-  if (property != kEditText || edit_.get() == nullptr) {
+  if (property != kEditText || !edit_) {
     return Unit::ReadText(property);
   }
   // What the field shows now, typing included, in code page 936 without best-fit mapping:
@@ -93,7 +93,7 @@ Text EditboxEx::ReadText(int property) const {
 
 void EditboxEx::WriteText(int property, const char* value) {
   Unit::WriteText(property, value);
-  if (property == kEditText && edit_.get() != nullptr) {
+  if (property == kEditText && edit_) {
     SetWindowTextW(edit_.get(),
                    WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
     UpdateWindow(edit_.get());

@@ -58,7 +58,7 @@ bool HostWindow::Create(HINSTANCE instance, int x, int y, HWND owner) {
 }
 
 void HostWindow::Show() {
-  if (hwnd_.get() != nullptr) {
+  if (hwnd_) {
     ShowWindow(hwnd_.get(), SW_SHOWNORMAL);
     UpdateWindow(hwnd_.get());
   }
@@ -131,7 +131,7 @@ bool HostWindow::IsEnabledInHost(const Unit& unit) const {
 }
 
 void HostWindow::Invalidate(const HitRect& place) {
-  if (hwnd_.get() == nullptr || place.width <= 0 || place.height <= 0) {
+  if (!hwnd_ || place.width <= 0 || place.height <= 0) {
     return;
   }
   RECT rc = {place.left, place.top, place.left + place.width, place.top + place.height};
@@ -139,7 +139,7 @@ void HostWindow::Invalidate(const HitRect& place) {
 }
 
 void HostWindow::Redraw(Unit& unit) {
-  if (hwnd_.get() == nullptr) {
+  if (!hwnd_) {
     return;
   }
   Invalidate(VisibleRect(Nodes(), IndexOf(unit), width_, height_));
@@ -333,7 +333,7 @@ LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (callbacks_.close_request) {
         callbacks_.close_request();
       } else {
-        DestroyWindow(hwnd);
+        Destroy();
       }
       return 0;
     case WM_DESTROY: {
