@@ -513,6 +513,21 @@ TEST(Handles, TheBackBufferCopiesOnlyThePaintedAreaToTheSamePlace) {
   SelectObject(target.get(), old);
 }
 
+TEST(GraphicsSession, ThePackDrawsOnlyWithTheSessionItWasGivenAndEndsIt) {
+  UseGraphicsSession(nullptr);
+  EXPECT_FALSE(EnsureGraphics());
+  {
+    GraphicsSession own;
+    UseGraphicsSession(&own);
+    ASSERT_TRUE(EnsureGraphics());
+    EXPECT_TRUE(own.started());
+    ShutdownGraphics();  // the pack's end
+    EXPECT_FALSE(own.started());
+    UseGraphicsSession(nullptr);
+  }
+  ASSERT_TRUE(StartGraphics());  // the test program's own session again
+}
+
 TEST(GraphicsState, AScopeSetsItsModesAndPutsBackTheOnesItFound) {
   ASSERT_TRUE(StartGraphics());
   Gdiplus::Bitmap bitmap(4, 4, PixelFormat32bppARGB);
