@@ -14,14 +14,23 @@
 
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/graphics_session.h"
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/host_window.h"
 #include "platform/win32/controls/pack_units.h"
+#include "platform/win32/base/handles.h"
 #include "platform/win32/runtime/runtime_error.h"
 
 namespace kv {
 namespace {
 
 using namespace prop;
+
+// The pack's GDI+ session for the whole test program.
+bool StartGraphics() {
+  static GraphicsSession session;
+  UseGraphicsSession(&session);
+  return EnsureGraphics();
+}
 
 // Solid looks: normal, hovered, pressed, disabled.
 constexpr Gdiplus::ARGB kNormal = 0xFFFF0000, kHover = 0xFF00FF00, kPress = 0xFF0000FF,
@@ -61,7 +70,7 @@ std::unique_ptr<ButtonEx> Button(UnitId id, HitRect rect, bool visible = true,
 class ControlsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(EnsureGraphics());
+    ASSERT_TRUE(StartGraphics());
     ASSERT_TRUE(HostWindow::RegisterClassOnce(GetModuleHandleW(nullptr), nullptr, nullptr));
   }
 
@@ -372,8 +381,183 @@ TEST_F(ControlsTest, CaptionStripCloseAndMinimizeActMaximizeIsInert) {
   EXPECT_TRUE(IsIconic(host->hwnd()));
 }
 
+// Handles 1, 2, 3 ... closed into a log; 0 is the invalid value. While a handle is
+// closed, its owner (when noted) still shows it.
+struct FakeTraits {
+  using Handle = int;
+  static Handle Invalid() { return 0; }
+  static void Close(Handle handle) {
+    closed.push_back(handle);
+    seen_while_closing.push_back(owner != nullptr ? owner->get() : -1);
+  }
+  static inline std::vector<int> closed;
+  static inline std::vector<int> seen_while_closing;
+  static inline const ScopedHandle<FakeTraits>* owner = nullptr;
+};
+using FakeHandle = ScopedHandle<FakeTraits>;
+
+TEST(Handles, EachHandleIsClosedOnceByItsLastOwnerAndTakeClosesNothing) {
+  FakeTraits::closed.clear();
+  {
+    FakeHandle a(1);
+    FakeHandle b(std::move(a));
+    EXPECT_FALSE(a.valid());
+    FakeHandle c(2);
+    c = std::move(b);  // 2 closed, 1 passed on
+    EXPECT_EQ(FakeTraits::closed, std::vector<int>{2});
+    c = std::move(c);  // a self-move keeps the handle
+    EXPECT_EQ(c.get(), 1);
+    c.Reset(1);  // the same handle again: not closed
+    EXPECT_EQ(FakeTraits::closed, std::vector<int>{2});
+    FakeHandle d(3);
+    EXPECT_EQ(d.Take(), 3);
+    EXPECT_FALSE(d);
+    FakeHandle e;  // never valid: never closed
+  }
+  EXPECT_EQ(FakeTraits::closed, (std::vector<int>{2, 1}));
+}
+
+TEST(Handles, ResetClosesTheOldHandleWhileTheOwnerStillShowsIt) {
+  FakeTraits::closed.clear();
+  FakeTraits::seen_while_closing.clear();
+  {
+    FakeHandle h(4);
+    FakeTraits::owner = &h;
+    h.Reset(5);
+    EXPECT_EQ(h.get(), 5);
+    h.Reset();
+    FakeTraits::owner = nullptr;
+  }
+  EXPECT_EQ(FakeTraits::closed, (std::vector<int>{4, 5}));
+  EXPECT_EQ(FakeTraits::seen_while_closing, (std::vector<int>{4, 5}));
+}
+
+// A COM object that counts its references.
+struct FakeInterface {
+  int references = 1;
+  ULONG Release() { return static_cast<ULONG>(--references); }
+};
+
+TEST(Handles, AComPointerIsReleasedOnceByItsLastOwner) {
+  FakeInterface first, second;
+  {
+    ComPtr<FakeInterface> p;
+    *p.out() = &first;
+    ComPtr<FakeInterface> q(std::move(p));
+    EXPECT_FALSE(p);
+    *q.out() = &second;  // handing out into it releases what it held
+    EXPECT_EQ(first.references, 0);
+    ComPtr<FakeInterface> r;
+    r = std::move(q);
+    EXPECT_EQ(second.references, 1);
+    EXPECT_EQ(r.get(), &second);
+    FakeInterface* taken = r.Take();
+    EXPECT_EQ(taken, &second);
+  }
+  EXPECT_EQ(first.references, 0);
+  EXPECT_EQ(second.references, 1);  // taken: the taker releases it
+}
+
+TEST(Handles, TheHostWindowIsGoneOnceWhetherItsOwnerOrTheSystemDestroysIt) {
+  ASSERT_TRUE(StartGraphics());
+  ASSERT_TRUE(HostWindow::RegisterClassOnce(GetModuleHandleW(nullptr), nullptr, nullptr));
+  for (const bool from_outside : {false, true}) {
+    SCOPED_TRACE(from_outside ? "DestroyWindow from outside" : "HostWindow::Destroy");
+    int destroyed = 0;
+    HostCallbacks callbacks;
+    callbacks.destroyed = [&destroyed] { ++destroyed; };
+    {
+      HostWindow host(0x52010002, 100, 80, callbacks);
+      ASSERT_TRUE(host.Create(GetModuleHandleW(nullptr), 0, 0, nullptr));
+      const HWND hwnd = host.hwnd();
+      ASSERT_NE(hwnd, nullptr);
+      if (from_outside) {
+        DestroyWindow(hwnd);  // as the owner window's end destroys it
+      } else {
+        host.Destroy();
+      }
+      EXPECT_FALSE(IsWindow(hwnd));
+      EXPECT_EQ(host.hwnd(), nullptr);
+      EXPECT_EQ(destroyed, 1);
+    }
+    EXPECT_EQ(destroyed, 1);
+  }
+}
+
+TEST(Handles, TheBackBufferCopiesOnlyThePaintedAreaToTheSamePlace) {
+  HDC screen = GetDC(nullptr);
+  GdiObject<HBITMAP> back(CreateCompatibleBitmap(screen, 8, 8));
+  GdiObject<HBITMAP> shown(CreateCompatibleBitmap(screen, 8, 8));
+  MemoryDc target(CreateCompatibleDC(screen));
+  ASSERT_TRUE(back && shown && target);
+  const HGDIOBJ old = SelectObject(target.get(), shown.get());
+  const RECT all = {0, 0, 8, 8};
+  const RECT area = {2, 3, 5, 7};
+  GdiObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  GdiObject<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0)));
+  FillRect(target.get(), &all, white.get());
+  {
+    const DoubleBuffer buffer(screen, back.get());
+    ASSERT_NE(buffer.dc(), nullptr);
+    FillRect(buffer.dc(), &all, red.get());
+    buffer.CopyTo(target.get(), area);
+  }
+  ReleaseDC(nullptr, screen);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+      EXPECT_EQ(GetPixel(target.get(), x, y), inside ? RGB(255, 0, 0) : RGB(255, 255, 255))
+          << x << "," << y;
+    }
+  }
+  SelectObject(target.get(), old);
+}
+
+TEST(GraphicsSession, ThePackDrawsOnlyWithTheSessionItWasGivenAndEndsIt) {
+  UseGraphicsSession(nullptr);
+  EXPECT_FALSE(EnsureGraphics());
+  {
+    GraphicsSession own;
+    UseGraphicsSession(&own);
+    ASSERT_TRUE(EnsureGraphics());
+    EXPECT_TRUE(own.started());
+    ShutdownGraphics();  // the pack's end
+    EXPECT_FALSE(own.started());
+    UseGraphicsSession(nullptr);
+  }
+  ASSERT_TRUE(StartGraphics());  // the test program's own session again
+}
+
+TEST(GraphicsState, AScopeSetsItsModesAndPutsBackTheOnesItFound) {
+  ASSERT_TRUE(StartGraphics());
+  Gdiplus::Bitmap bitmap(4, 4, PixelFormat32bppARGB);
+  Gdiplus::Graphics g(&bitmap);
+  // Modes other than the defaults: a scope that reset to the defaults would show.
+  g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+  g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+  g.SetClip(Gdiplus::Rect(1, 1, 2, 2));
+  {
+    const GraphicsStateScope scaled(g, kScaledPictureModes);
+    EXPECT_EQ(g.GetInterpolationMode(), Gdiplus::InterpolationModeHighQualityBicubic);
+    EXPECT_EQ(g.GetPixelOffsetMode(), Gdiplus::PixelOffsetModeHalf);
+    EXPECT_EQ(g.GetSmoothingMode(), Gdiplus::SmoothingModeAntiAlias);  // not asked for
+    const GraphicsStateScope text(g, {.text = Gdiplus::TextRenderingHintSystemDefault});
+    EXPECT_EQ(g.GetTextRenderingHint(), Gdiplus::TextRenderingHintSystemDefault);
+    g.SetClip(Gdiplus::Rect(0, 0, 4, 4));
+  }
+  EXPECT_EQ(g.GetInterpolationMode(), Gdiplus::InterpolationModeNearestNeighbor);
+  EXPECT_EQ(g.GetPixelOffsetMode(), Gdiplus::PixelOffsetModeHighQuality);
+  EXPECT_EQ(g.GetSmoothingMode(), Gdiplus::SmoothingModeAntiAlias);
+  EXPECT_EQ(g.GetTextRenderingHint(), Gdiplus::TextRenderingHintAntiAlias);
+  Gdiplus::Rect clip;
+  ASSERT_EQ(g.GetClipBounds(&clip), Gdiplus::Ok);
+  EXPECT_TRUE(clip.Equals(Gdiplus::Rect(1, 1, 2, 2)));
+}
+
 TEST(Fonts, TheStoredFacesAreFoundThroughTheFontReplacements) {
-  ASSERT_TRUE(EnsureGraphics());
+  ASSERT_TRUE(StartGraphics());
   static const struct {
     const wchar_t* face;
   } cases[] = {

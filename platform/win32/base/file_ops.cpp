@@ -7,35 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32/base/handles.h"
 #include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {
-
-// Closes a kernel handle on scope exit.
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE h) : h_(h) {}
-  ~ScopedHandle() {
-    if (valid()) {
-      CloseHandle(h_);
-    }
-  }
-  ScopedHandle(ScopedHandle&& other) noexcept : h_(other.h_) { other.h_ = nullptr; }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  bool valid() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return h_; }
-  void Close() {
-    if (valid()) {
-      CloseHandle(h_);
-    }
-    h_ = nullptr;
-  }
-
- private:
-  HANDLE h_;
-};
 
 constexpr std::size_t kBlockHeaderSize = 8;  // marker word, length word
 
@@ -68,8 +44,8 @@ bool TargetReplaceable(const std::wstring& target) {
     // attribute is checked here for the same outcome everywhere.
     return false;
   }
-  ScopedHandle file(CreateFileW(target.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  FileHandle file(CreateFileW(target.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.valid()) {
     return GetLastError() == ERROR_FILE_NOT_FOUND;
   }
@@ -96,7 +72,7 @@ std::wstring FolderOf(const std::wstring& target) {
 // sharing. Its name is 8 characters, shorter than any carried file's name, so the new
 // file's path is never longer than the target's. The name is taken from a counter seeded
 // by the process id; an existing file under it is never opened, the next name is tried.
-ScopedHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
+FileHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
   static DWORD counter = GetCurrentProcessId() * 2654435761u;
   for (int attempt = 0; attempt < 64; ++attempt) {
     wchar_t name[16];
@@ -105,7 +81,7 @@ ScopedHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
     HANDLE file = CreateFileW(path->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
-      return ScopedHandle(file);
+      return FileHandle(file);
     }
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -113,7 +89,7 @@ ScopedHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
     }
   }
   path->clear();
-  return ScopedHandle(INVALID_HANDLE_VALUE);
+  return FileHandle();
 }
 
 // Writes `content` in one WriteFile and flushes it to the disk.
@@ -152,12 +128,7 @@ bool FileExists(const char* path) {
     return false;
   }
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(wide->c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) {
-    return false;
-  }
-  FindClose(search);
-  return true;
+  return FindHandle(FindFirstFileW(wide->c_str(), &found)).valid();
 }
 
 bool MakeDirectory(const char* path) {
@@ -179,12 +150,12 @@ bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) {
   }
   std::wstring fresh;
   {
-    ScopedHandle file = CreateFileBeside(FolderOf(*target), &fresh);
+    FileHandle file = CreateFileBeside(FolderOf(*target), &fresh);
     if (!file.valid()) {
       return false;
     }
     if (!WriteAllAndFlush(file.get(), *content)) {
-      file.Close();
+      file.Reset();
       DeleteFileW(fresh.c_str());
       return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/base/handles.h"
 #include "platform/win32/base/text_convert.h"
 
 namespace kv {
@@ -60,10 +61,9 @@ class ModalScope {
 
 // Frees an item list with the shell's allocator.
 void FreeItemList(LPITEMIDLIST items) {
-  IMalloc* malloc = nullptr;
-  if (SUCCEEDED(SHGetMalloc(&malloc)) && malloc != nullptr) {
+  ComPtr<IMalloc> malloc;
+  if (SUCCEEDED(SHGetMalloc(malloc.out())) && malloc) {
     malloc->Free(items);
-    malloc->Release();
   }
 }
 

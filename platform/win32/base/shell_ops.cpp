@@ -10,32 +10,13 @@
 #include <optional>
 
 #include "platform/runtime.h"
+#include "platform/win32/base/handles.h"
 #include "platform/win32/base/text_convert.h"
 
 namespace kv {
 namespace {
 
 constexpr std::size_t kPathBytes = MAX_PATH;  // 260, the closing zero included
-
-// Releases a COM interface on scope exit.
-template <typename T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() {
-    if (p_ != nullptr) {
-      p_->Release();
-    }
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  T* get() const { return p_; }
-  T* operator->() const { return p_; }
-  void** out() { return reinterpret_cast<void**>(&p_); }
-
- private:
-  T* p_ = nullptr;
-};
 
 // `text` as UTF-16 in `out`, left unset for a null `text`; false when code page 936 does
 // not define it.
@@ -118,7 +99,7 @@ bool CreateShortcut(const char* link, const char* target, const char* descriptio
 
   ComPtr<IShellLinkW> shell_link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              shell_link.out()))) {
+                              shell_link.out_void()))) {
     return false;
   }
   if (FAILED(shell_link->SetPath(wide_target->c_str())) ||
@@ -136,7 +117,7 @@ bool CreateShortcut(const char* link, const char* target, const char* descriptio
     return false;
   }
   ComPtr<IPersistFile> file;
-  if (FAILED(shell_link->QueryInterface(IID_IPersistFile, file.out()))) {
+  if (FAILED(shell_link->QueryInterface(IID_IPersistFile, file.out_void()))) {
     return false;
   }
   return SUCCEEDED(file->Save(wide_name->c_str(), TRUE));

@@ -1,4 +1,5 @@
 // ButtonEx, SuperbuttonEx and ChoiceboxEx: the units that raise a click.
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/pack_units.h"
 
 namespace kv {
@@ -6,11 +7,6 @@ namespace kv {
 using namespace prop;
 
 namespace {
-
-Gdiplus::RectF ToF(const Gdiplus::Rect& r) {
-  return Gdiplus::RectF(static_cast<Gdiplus::REAL>(r.X), static_cast<Gdiplus::REAL>(r.Y),
-                        static_cast<Gdiplus::REAL>(r.Width), static_cast<Gdiplus::REAL>(r.Height));
-}
 
 const Gdiplus::Color kDisabledText(255, 160, 160, 160);
 const Gdiplus::ARGB kTheme = 0xFF0088FF;
@@ -28,7 +24,8 @@ void ButtonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look
   }
   const Gdiplus::Color colour =
       look == 4 ? kDisabledText : ColourWithAlpha(model().ReadInt(kButtonColour), font_.alpha);
-  DrawUnitText(g, model().Str(kButtonCaption), font_, colour, ToF(bounds), TextLayout{1, 1, false});
+  DrawUnitText(g, model().Str(kButtonCaption), font_, colour, ToRectF(bounds),
+               TextLayout{1, 1, false});
 }
 
 SuperbuttonEx::SuperbuttonEx(UnitId id, UnitModel model, Skin skin)
@@ -58,24 +55,21 @@ void SuperbuttonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int
     const int iw = stored_width > 0 ? stored_width : static_cast<int>(icon_->GetWidth());
     const int ih = stored_height > 0 ? stored_height : static_cast<int>(icon_->GetHeight());
     const int top = bounds.Y + (bounds.Height - ih - gap - text_height) / 2;
-    g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-    g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    g.DrawImage(icon_, Gdiplus::Rect(bounds.X + (bounds.Width - iw) / 2, top, iw, ih), 0, 0,
-                static_cast<INT>(icon_->GetWidth()), static_cast<INT>(icon_->GetHeight()),
-                Gdiplus::UnitPixel);
-    g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
-    g.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
+    {
+      const GraphicsStateScope scaled(g, kScaledPictureModes);
+      g.DrawImage(icon_, Gdiplus::Rect(bounds.X + (bounds.Width - iw) / 2, top, iw, ih), 0, 0,
+                  static_cast<INT>(icon_->GetWidth()), static_cast<INT>(icon_->GetHeight()),
+                  Gdiplus::UnitPixel);
+    }
     if (!text.empty()) {
       DrawUnitText(
           g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
-          Gdiplus::RectF(
-              static_cast<Gdiplus::REAL>(bounds.X), static_cast<Gdiplus::REAL>(top + ih + gap),
-              static_cast<Gdiplus::REAL>(bounds.Width), static_cast<Gdiplus::REAL>(text_height)),
+          ToRectF(Gdiplus::Rect(bounds.X, top + ih + gap, bounds.Width, text_height)),
           TextLayout{1, 0, false});
     }
   } else {
     DrawUnitText(g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
-                 ToF(bounds), TextLayout{1, 1, false});
+                 ToRectF(bounds), TextLayout{1, 1, false});
   }
 }
 
@@ -95,23 +89,24 @@ void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int l
   const Gdiplus::Color edge = look == 4   ? Gdiplus::Color(255, 180, 180, 180)
                               : look == 1 ? Gdiplus::Color(kTheme)
                                            : Gdiplus::Color(255, 0, 110, 220);
-  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  if (model().Logical(kChoiceChecked)) {
-    Gdiplus::SolidBrush fill(edge);
-    g.FillRectangle(&fill, square);
-    Gdiplus::Pen tick(Gdiplus::Color(255, 255, 255, 255), 2.0f);
-    const Gdiplus::PointF points[3] = {
-        {static_cast<Gdiplus::REAL>(square.X + 3), static_cast<Gdiplus::REAL>(square.Y + 7)},
-        {static_cast<Gdiplus::REAL>(square.X + 6), static_cast<Gdiplus::REAL>(square.Y + 10)},
-        {static_cast<Gdiplus::REAL>(square.X + 11), static_cast<Gdiplus::REAL>(square.Y + 4)}};
-    g.DrawLines(&tick, points, 3);
-  } else {
-    Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
-    g.FillRectangle(&white, square);
-    Gdiplus::Pen pen(edge, 1.0f);
-    g.DrawRectangle(&pen, Gdiplus::Rect(square.X, square.Y, box - 1, box - 1));
+  {
+    const GraphicsStateScope smooth(g, {.smoothing = Gdiplus::SmoothingModeAntiAlias});
+    if (model().Logical(kChoiceChecked)) {
+      Gdiplus::SolidBrush fill(edge);
+      g.FillRectangle(&fill, square);
+      Gdiplus::Pen tick(Gdiplus::Color(255, 255, 255, 255), 2.0f);
+      const Gdiplus::PointF points[3] = {
+          {static_cast<Gdiplus::REAL>(square.X + 3), static_cast<Gdiplus::REAL>(square.Y + 7)},
+          {static_cast<Gdiplus::REAL>(square.X + 6), static_cast<Gdiplus::REAL>(square.Y + 10)},
+          {static_cast<Gdiplus::REAL>(square.X + 11), static_cast<Gdiplus::REAL>(square.Y + 4)}};
+      g.DrawLines(&tick, points, 3);
+    } else {
+      Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
+      g.FillRectangle(&white, square);
+      Gdiplus::Pen pen(edge, 1.0f);
+      g.DrawRectangle(&pen, Gdiplus::Rect(square.X, square.Y, box - 1, box - 1));
+    }
   }
-  g.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
   const int text_left = box + 8;
   const Gdiplus::Color colour =
       look == 4 ? kDisabledText : ColourWithAlpha(model().ReadInt(kChoiceColour), font_.alpha);
@@ -119,10 +114,8 @@ void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int l
   const int layout = model().ReadInt(kChoiceLayout);
   const TextLayout text_layout{layout == 2 ? 2 : 0, 1, true};
   DrawUnitText(g, model().Str(kChoiceText), font_, colour,
-               Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X + text_left),
-                              static_cast<Gdiplus::REAL>(bounds.Y),
-                              static_cast<Gdiplus::REAL>(bounds.Width - text_left),
-                              static_cast<Gdiplus::REAL>(bounds.Height)),
+               ToRectF(Gdiplus::Rect(bounds.X + text_left, bounds.Y, bounds.Width - text_left,
+                                     bounds.Height)),
                text_layout);
 }
 

@@ -14,17 +14,13 @@ constexpr int kInsetX = 6;
 EditboxEx::EditboxEx(UnitId id, UnitModel model)
     : Unit(id, std::move(model)), font_(FontSpecFromValue(this->model().Custom(kEditFont))) {}
 
-EditboxEx::~EditboxEx() {
-  if (edit_ != nullptr && IsWindow(edit_)) {
-    DestroyWindow(edit_);
-  }
-}
+EditboxEx::~EditboxEx() = default;
 
 // The EDIT control is made when the field is first shown: a field hidden at start (as the
 // directory field is) costs the start nothing, and until then its stored text is what it
 // shows.
 void EditboxEx::EnsureEdit() {
-  if (edit_ != nullptr || host() == nullptr || host()->hwnd() == nullptr ||
+  if (edit_ || host() == nullptr || host()->hwnd() == nullptr ||
       !host()->IsShownInHost(*this)) {
     return;
   }
@@ -33,10 +29,10 @@ void EditboxEx::EnsureEdit() {
   if (model().ReadInt(kEditInputFlags) == 2) {
     style |= ES_PASSWORD;
   }
-  edit_ = CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 10, 10, host.hwnd(), nullptr,
-                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(host.hwnd(), GWLP_HINSTANCE)),
-                          nullptr);
-  if (edit_ == nullptr) {
+  edit_.Reset(CreateWindowExW(
+      0, L"EDIT", L"", style, 0, 0, 10, 10, host.hwnd(), nullptr,
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(host.hwnd(), GWLP_HINSTANCE)), nullptr));
+  if (!edit_) {
     return;
   }
   const std::wstring face = TheFontCache().ResolveFace(font_.face);
@@ -44,25 +40,26 @@ void EditboxEx::EnsureEdit() {
                            (font_.style & 2) ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                            DEFAULT_PITCH, face.c_str()));
-  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_.get()), FALSE);
+  SendMessageW(edit_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(hfont_.get()), FALSE);
   if (style & ES_PASSWORD) {
     const std::string& mask = model().Str(kEditMask);
-    SendMessageW(edit_, EM_SETPASSWORDCHAR, mask.empty() ? L'*' : static_cast<WPARAM>(mask[0]), 0);
+    SendMessageW(edit_.get(), EM_SETPASSWORDCHAR,
+                 mask.empty() ? L'*' : static_cast<WPARAM>(mask[0]), 0);
   }
-  SetWindowTextW(edit_, WideFromAnsi(model().Str(kEditText), kTextCodePage).c_str());
+  SetWindowTextW(edit_.get(), WideFromAnsi(model().Str(kEditText), kTextCodePage).c_str());
 }
 
 void EditboxEx::Sync() {
   EnsureEdit();
-  if (edit_ == nullptr || host() == nullptr) {
+  if (!edit_ || host() == nullptr) {
     return;
   }
   const HitRect abs = host()->AbsoluteRectOf(*this);
   const int height = std::min(abs.height - 4, font_.size + 6);
-  MoveWindow(edit_, abs.left + kInsetX, abs.top + (abs.height - height) / 2,
+  MoveWindow(edit_.get(), abs.left + kInsetX, abs.top + (abs.height - height) / 2,
              std::max(0, abs.width - 2 * kInsetX), std::max(0, height), FALSE);
-  EnableWindow(edit_, host()->IsEnabledInHost(*this) ? TRUE : FALSE);
-  ShowWindow(edit_, host()->IsShownInHost(*this) ? SW_SHOWNA : SW_HIDE);
+  EnableWindow(edit_.get(), host()->IsEnabledInHost(*this) ? TRUE : FALSE);
+  ShowWindow(edit_.get(), host()->IsShownInHost(*this) ? SW_SHOWNA : SW_HIDE);
 }
 
 void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) {
@@ -76,18 +73,18 @@ void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int loo
 }
 
 Text EditboxEx::ReadText(int property) const {
-  if (property != kEditText || edit_ == nullptr) {
+  if (property != kEditText || !edit_) {
     return Unit::ReadText(property);
   }
   // What the field shows now, typing included, in code page 936 without best-fit mapping:
   // a character it lacks becomes "?", so a path with it names no folder instead of a
   // look-alike one.
-  const int length = GetWindowTextLengthW(edit_);
+  const int length = GetWindowTextLengthW(edit_.get());
   if (length <= 0) {
     return Text::Null();
   }
   std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(edit_, buffer.data(), length + 1);
+  const int got = GetWindowTextW(edit_.get(), buffer.data(), length + 1);
   if (got <= 0) {
     return Text::Null();
   }
@@ -96,9 +93,10 @@ Text EditboxEx::ReadText(int property) const {
 
 void EditboxEx::WriteText(int property, const char* value) {
   Unit::WriteText(property, value);
-  if (property == kEditText && edit_ != nullptr) {
-    SetWindowTextW(edit_, WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
-    UpdateWindow(edit_);
+  if (property == kEditText && edit_) {
+    SetWindowTextW(edit_.get(),
+                   WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
+    UpdateWindow(edit_.get());
   }
 }
 

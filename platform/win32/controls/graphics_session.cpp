@@ -1,35 +1,44 @@
 #include "platform/win32/controls/graphics_session.h"
 
+#include "platform/win32/base/gdiplus_include.h"
+#include "platform/win32/base/system_libraries.h"
 #include "platform/win32/controls/font_cache.h"
 #include "platform/win32/controls/picture_cache.h"
 #include "platform/win32/controls/skin.h"
-#include "platform/win32/base/gdiplus_include.h"
-#include "platform/win32/base/system_libraries.h"
 
 namespace kv {
 namespace {
-ULONG_PTR g_token = 0;
-bool g_started = false;
+GraphicsSession* g_session = nullptr;
 }  // namespace
 
-bool EnsureGraphics() {
-  // GDI+ is delay-loaded: it is mapped here, from the system folder, before its first call.
-  if (!g_started && LoadSystemLibrary(L"gdiplus.dll") != nullptr) {
+bool GraphicsSession::Start() {
+  // The DLL is mapped here, by its full system path, before its first call.
+  if (!started_ && LoadSystemLibrary(L"gdiplus.dll") != nullptr) {
     Gdiplus::GdiplusStartupInput input;
-    g_started = Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok;
+    started_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
   }
-  return g_started;
+  return started_;
 }
 
+void GraphicsSession::End() {
+  if (started_) {
+    Gdiplus::GdiplusShutdown(token_);
+    started_ = false;
+  }
+}
+
+void UseGraphicsSession(GraphicsSession* session) { g_session = session; }
+
+bool EnsureGraphics() { return g_session != nullptr && g_session->Start(); }
+
 void ShutdownGraphics() {
-  if (!g_started) {
+  if (g_session == nullptr || !g_session->started()) {
     return;
   }
   ClearRenderedLooks();
   ThePictureCache().Clear();
   TheFontCache().Clear();
-  Gdiplus::GdiplusShutdown(g_token);
-  g_started = false;
+  g_session->End();
 }
 
 }  // namespace kv

@@ -43,23 +43,24 @@ bool HostWindow::Create(HINSTANCE instance, int x, int y, HWND owner) {
   // its own; the application-window style gives it one, so that a minimized window can be
   // brought back.
   const DWORD style = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
-  hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, x, y, width_, height_, owner,
-                          nullptr, instance, this);
-  if (hwnd_ == nullptr) {
+  // WM_NCCREATE hands the window to hwnd_; a window that fails after it is taken back
+  // by its WM_DESTROY.
+  if (CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, x, y, width_, height_, owner,
+                      nullptr, instance, this) == nullptr) {
     return false;
   }
   // The taskbar button and the task switcher show the window's own icons: the program's.
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
-               static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICON)));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
-               static_cast<LPARAM>(GetClassLongPtrW(hwnd_, GCLP_HICONSM)));
+  SendMessageW(hwnd_.get(), WM_SETICON, ICON_BIG,
+               static_cast<LPARAM>(GetClassLongPtrW(hwnd_.get(), GCLP_HICON)));
+  SendMessageW(hwnd_.get(), WM_SETICON, ICON_SMALL,
+               static_cast<LPARAM>(GetClassLongPtrW(hwnd_.get(), GCLP_HICONSM)));
   return true;
 }
 
 void HostWindow::Show() {
-  if (hwnd_ != nullptr) {
-    ShowWindow(hwnd_, SW_SHOWNORMAL);
-    UpdateWindow(hwnd_);
+  if (hwnd_) {
+    ShowWindow(hwnd_.get(), SW_SHOWNORMAL);
+    UpdateWindow(hwnd_.get());
   }
 }
 
@@ -76,9 +77,7 @@ int HostWindow::AddUnit(std::unique_ptr<Unit> unit, int parent) {
 }
 
 void HostWindow::Destroy() {
-  if (hwnd_ != nullptr) {
-    DestroyWindow(hwnd_);  // WM_DESTROY clears hwnd_
-  }
+  hwnd_.Reset();  // WM_DESTROY takes the handle back while it runs
 }
 
 int HostWindow::IndexOf(const Unit& unit) const {
@@ -132,19 +131,19 @@ bool HostWindow::IsEnabledInHost(const Unit& unit) const {
 }
 
 void HostWindow::Invalidate(const HitRect& place) {
-  if (hwnd_ == nullptr || place.width <= 0 || place.height <= 0) {
+  if (!hwnd_ || place.width <= 0 || place.height <= 0) {
     return;
   }
   RECT rc = {place.left, place.top, place.left + place.width, place.top + place.height};
-  InvalidateRect(hwnd_, &rc, FALSE);
+  InvalidateRect(hwnd_.get(), &rc, FALSE);
 }
 
 void HostWindow::Redraw(Unit& unit) {
-  if (hwnd_ == nullptr) {
+  if (!hwnd_) {
     return;
   }
   Invalidate(VisibleRect(Nodes(), IndexOf(unit), width_, height_));
-  UpdateWindow(hwnd_);
+  UpdateWindow(hwnd_.get());
 }
 
 void HostWindow::UnitChanged(Unit& unit, UnitChange change, const HitRect& before) {
@@ -173,9 +172,9 @@ void HostWindow::FollowStates() {
   }
   // Focus may not stay in a child window that is now hidden or disabled.
   HWND focus = GetFocus();
-  if (hwnd_ != nullptr && focus != nullptr && focus != hwnd_ && IsChild(hwnd_, focus) &&
+  if (hwnd_ && focus != nullptr && focus != hwnd_.get() && IsChild(hwnd_.get(), focus) &&
       (!IsWindowVisible(focus) || !IsWindowEnabled(focus))) {
-    SetFocus(hwnd_);
+    SetFocus(hwnd_.get());
   }
 }
 
@@ -224,19 +223,19 @@ bool HostWindow::IsSkinGrip(int x, int y) const {
 void HostWindow::BeginDrag(int x, int y) {
   dragging_ = true;
   drag_grip_ = POINT{x, y};
-  SetCapture(hwnd_);
+  SetCapture(hwnd_.get());
 }
 
 // Keeps the gripped point under the mouse.
 void HostWindow::DragTo(int x, int y) {
   RECT rc;
-  if (!GetWindowRect(hwnd_, &rc)) {
+  if (!GetWindowRect(hwnd_.get(), &rc)) {
     return;
   }
   const int dx = x - drag_grip_.x;
   const int dy = y - drag_grip_.y;
   if (dx != 0 || dy != 0) {
-    SetWindowPos(hwnd_, nullptr, rc.left + dx, rc.top + dy, 0, 0,
+    SetWindowPos(hwnd_.get(), nullptr, rc.left + dx, rc.top + dy, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
@@ -249,21 +248,19 @@ void HostWindow::PaintInto(Gdiplus::Bitmap& bitmap) {
 
 void HostWindow::OnPaint() {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd_, &ps);
+  HDC dc = BeginPaint(hwnd_.get(), &ps);
   if (!back_buffer_) {
     back_buffer_.Reset(CreateCompatibleBitmap(dc, width_, height_));
   }
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, back_buffer_.get());
   {
-    Gdiplus::Graphics g(mem);
-    PaintUnits(g, ps.rcPaint);
+    const DoubleBuffer buffer(dc, back_buffer_.get());
+    {
+      Gdiplus::Graphics g(buffer.dc());
+      PaintUnits(g, ps.rcPaint);
+    }
+    buffer.CopyTo(dc, ps.rcPaint);
   }
-  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-         ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  EndPaint(hwnd_, &ps);
+  EndPaint(hwnd_.get(), &ps);
 }
 
 LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
@@ -271,7 +268,7 @@ LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     auto* self = static_cast<HostWindow*>(create->lpCreateParams);
-    self->hwnd_ = hwnd;
+    self->hwnd_.Reset(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -282,7 +279,7 @@ LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
 }
 
 LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  const HWND hwnd = hwnd_;
+  const HWND hwnd = hwnd_.get();
   switch (message) {
     case WM_PAINT:
       OnPaint();
@@ -336,13 +333,13 @@ LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (callbacks_.close_request) {
         callbacks_.close_request();
       } else {
-        DestroyWindow(hwnd);
+        Destroy();
       }
       return 0;
     case WM_DESTROY: {
       events_.Reset();
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      hwnd_ = nullptr;
+      hwnd_.Take();  // the window is going: nothing is left to destroy
       if (callbacks_.destroyed) {
         callbacks_.destroyed();
       }

@@ -58,7 +58,7 @@ class HostWindow final : public UnitHost {
   void Redraw(Unit& unit);
 
   // UnitHost
-  HWND hwnd() const override { return hwnd_; }
+  HWND hwnd() const override { return hwnd_.get(); }
   int client_width() const override { return width_; }
   int client_height() const override { return height_; }
   void UnitChanged(Unit& unit, UnitChange change, const HitRect& before) override;
@@ -94,7 +94,8 @@ class HostWindow final : public UnitHost {
   int width_;
   int height_;
   HostCallbacks callbacks_;
-  HWND hwnd_ = nullptr;
+  // Set by WM_NCCREATE, taken back by WM_DESTROY: held only while the window exists.
+  OwnedWindow hwnd_;
   std::vector<Slot> slots_;
   EventManager events_;
   GdiObject<HBITMAP> back_buffer_;

@@ -96,13 +96,15 @@ class EditboxEx final : public Unit {
   void Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int look) override;
   Text ReadText(int property) const override;
   void WriteText(int property, const char* value) override;
-  HWND edit() const { return edit_; }
+  HWND edit() const { return edit_.get(); }
 
  private:
   void EnsureEdit();
   FontSpec font_;
-  HWND edit_ = nullptr;
   GdiObject<HFONT> hfont_;
+  // Declared after the font it shows, so that it goes first. A child window: it may go
+  // with the host window before.
+  OwnedWindow edit_;
 };
 
 class CaptionButton;

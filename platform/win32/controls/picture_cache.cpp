@@ -17,22 +17,21 @@ std::unique_ptr<Gdiplus::Bitmap> DecodeFile(std::span<const std::uint8_t> file) 
     return nullptr;
   }
   // A memory stream of ole32's over a copy of the file; the stream frees the copy.
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, file.size());
-  if (memory == nullptr) {
+  GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, file.size()));
+  if (!memory) {
     return nullptr;
   }
-  void* bytes = GlobalLock(memory);
+  void* bytes = GlobalLock(memory.get());
   if (bytes == nullptr) {
-    GlobalFree(memory);
     return nullptr;
   }
   std::memcpy(bytes, file.data(), file.size());
-  GlobalUnlock(memory);
+  GlobalUnlock(memory.get());
   ComPtr<IStream> stream;
-  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.out()))) {
-    GlobalFree(memory);
+  if (FAILED(CreateStreamOnHGlobal(memory.get(), TRUE, stream.out()))) {
     return nullptr;
   }
+  memory.Take();  // the stream frees it
   std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromStream(stream.get()));
   if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok) {
     return nullptr;

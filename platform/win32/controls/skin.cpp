@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/picture_cache.h"
 
 namespace kv {
@@ -97,11 +98,9 @@ void DrawNineGrid(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Gdiplus:
   const int qw[3] = {l, sw - l - r, r};
   const int qy[3] = {sy, sy + t, sy + sh - b};
   const int qh[3] = {t, sh - t - b, b};
-  // Stretching the edge pieces must not blend in pixels from outside the source, and
-  // pieces must meet without a seam: pixel centres at half-pixel offsets.
-  const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
-  const Gdiplus::InterpolationMode old_mode = g.GetInterpolationMode();
-  g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+  // Stretching the edge pieces must not blend in pixels from outside the source.
+  const GraphicsStateScope nearest(
+      g, {.interpolation = Gdiplus::InterpolationModeNearestNeighbor});
   Gdiplus::ImageAttributes clamp;
   clamp.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
   // The middle pieces reach one pixel under the left and top margins: GDI+ under Wine
@@ -129,8 +128,6 @@ void DrawNineGrid(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Gdiplus:
       }
     }
   }
-  g.SetInterpolationMode(old_mode);
-  g.SetPixelOffsetMode(old_offset);
 }
 
 // A nine-grid look rendered once at one size: stretching under Wine's GDI+ costs far more
@@ -179,14 +176,9 @@ void DrawUnscaled(Gdiplus::Graphics& g, Gdiplus::Bitmap* bitmap, const Gdiplus::
   if (visible.Width <= 0 || visible.Height <= 0) {
     return;
   }
-  const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
-  const Gdiplus::InterpolationMode old_mode = g.GetInterpolationMode();
-  g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-  g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+  const GraphicsStateScope copy(g, kPixelCopyModes);
   g.DrawImage(bitmap, visible, sx + visible.X - target.X, sy + visible.Y - target.Y, visible.Width,
               visible.Height, Gdiplus::UnitPixel);
-  g.SetInterpolationMode(old_mode);
-  g.SetPixelOffsetMode(old_offset);
 }
 
 }  // namespace
@@ -233,10 +225,8 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
         DrawUnscaled(g, picture, target, sx, sy);
         return;
       }
-      const Gdiplus::PixelOffsetMode old_offset = g.GetPixelOffsetMode();
-      g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+      const GraphicsStateScope stretched(g, {.pixel_offset = Gdiplus::PixelOffsetModeHalf});
       DrawPiece(g, picture, target.X, target.Y, target.Width, target.Height, sx, sy, sw, sh);
-      g.SetPixelOffsetMode(old_offset);
       return;
     }
   }

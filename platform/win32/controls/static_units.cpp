@@ -1,4 +1,5 @@
 // LabelEx, PictureEx and MinutesboxEx: units that only draw themselves.
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/pack_units.h"
 
 namespace kv {
@@ -13,11 +14,7 @@ void LabelEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*loo
   const TextLayout layout{align / 3, align % 3, model().Logical(kLabelWrap)};
   DrawUnitText(g, model().Str(kLabelText), font_,
                ColourWithAlpha(model().ReadInt(kLabelColour), font_.alpha),
-               Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X),
-                              static_cast<Gdiplus::REAL>(bounds.Y),
-                              static_cast<Gdiplus::REAL>(bounds.Width),
-                              static_cast<Gdiplus::REAL>(bounds.Height)),
-               layout);
+               ToRectF(bounds), layout);
 }
 
 PictureEx::PictureEx(UnitId id, UnitModel model, Skin skin)
@@ -41,11 +38,8 @@ void PictureEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int loo
         target.Y = bounds.Y + (bounds.Height - ph) / 2;
         break;
     }
-    g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-    g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+    const GraphicsStateScope scaled(g, kScaledPictureModes);
     g.DrawImage(picture_, target, 0, 0, pw, ph, Gdiplus::UnitPixel);
-    g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
-    g.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
   }
   if (const Look* drawn = skin_.At(look)) {
     DrawLook(g, *drawn, bounds, LookPart::kFrameOnly);
@@ -68,9 +62,7 @@ void MinutesboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int 
   const std::string& title = model().Str(kPanelTitle);
   if (!title.empty()) {
     DrawUnitText(g, title, font_, ColourWithAlpha(model().ReadInt(kPanelColour), font_.alpha),
-                 Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds.X + 8),
-                                static_cast<Gdiplus::REAL>(bounds.Y),
-                                static_cast<Gdiplus::REAL>(bounds.Width - 16), 24.0f),
+                 ToRectF(Gdiplus::Rect(bounds.X + 8, bounds.Y, bounds.Width - 16, 24)),
                  TextLayout{0, 1, false});
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/controls/unit.h"
 
 #include "platform/win32/controls/font_cache.h"
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/picture_cache.h"
 #include "platform/win32/base/text_convert.h"
 
@@ -71,8 +72,9 @@ void DrawUnitText(Gdiplus::Graphics& g, const std::string& text_cp936, const Fon
   format.SetLineAlignment(align(layout.vertical));
   format.SetFormatFlags(layout.wrap ? 0 : Gdiplus::StringFormatFlagsNoWrap);
   format.SetTrimming(Gdiplus::StringTrimmingNone);
-  g.SetTextRenderingHint(font.rendering >= 4 ? Gdiplus::TextRenderingHintAntiAlias
-                                             : Gdiplus::TextRenderingHintSystemDefault);
+  const GraphicsStateScope hinted(
+      g, {.text = font.rendering >= 4 ? Gdiplus::TextRenderingHintAntiAlias
+                                      : Gdiplus::TextRenderingHintSystemDefault});
   Gdiplus::SolidBrush brush(colour);
   g.DrawString(text.c_str(), static_cast<INT>(text.size()), f, rect, &format, &brush);
 }

@@ -1,3 +1,4 @@
+#include "platform/win32/controls/graphics_state.h"
 #include "platform/win32/controls/pack_units.h"
 
 namespace kv {
@@ -50,11 +51,10 @@ void WindowEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*lo
   if (model().Logical(kWindowShowTitle)) {
     DrawUnitText(g, model().Str(kWindowTitle), font_,
                  ColourWithAlpha(model().ReadInt(kWindowColour), font_.alpha),
-                 Gdiplus::RectF(static_cast<Gdiplus::REAL>(title_left),
-                                static_cast<Gdiplus::REAL>(bounds.Y),
-                                static_cast<Gdiplus::REAL>(bounds.Width - 3 * CaptionButton::kSize -
-                                                           (title_left - bounds.X)),
-                                static_cast<Gdiplus::REAL>(CaptionButton::kSize)),
+                 ToRectF(Gdiplus::Rect(
+                     title_left, bounds.Y,
+                     bounds.Width - 3 * CaptionButton::kSize - (title_left - bounds.X),
+                     CaptionButton::kSize)),
                  TextLayout{0, 1, false});
   }
 }

@@ -27,10 +27,7 @@ int RunEnd() {
     at_exit[i]();
   }
   DetachSupportLibraries();
-  if (state.owner != nullptr) {
-    DestroyWindow(state.owner);
-    state.owner = nullptr;
-  }
+  state.owner.Reset();
   state.ole.End();
   return state.exit_code;
 }

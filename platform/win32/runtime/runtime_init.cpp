@@ -81,7 +81,7 @@ void RuntimeInit() {
   SetCurrentRuntime(&TheWin32Runtime());
   state.ole.Start();
   SetCurrentDirectoryToProgramFolder();
-  state.owner = CreateOwnerWindow(state.instance);
+  state.owner.Reset(CreateOwnerWindow(state.instance));
 
   const ProgramHeader& header = TheProgramHeader();
   // Every address and length in the header is checked before anything is read through it.

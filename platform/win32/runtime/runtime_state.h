@@ -13,6 +13,7 @@
 #include "platform/app_runtime.h"
 #include "platform/window_template.h"
 #include "platform/win32/base/handles.h"
+#include "platform/win32/controls/graphics_session.h"
 
 namespace kv {
 
@@ -21,7 +22,9 @@ class LoadedWindow;
 struct RuntimeState {
   HINSTANCE instance = nullptr;
   OleScope ole;
-  HWND owner = nullptr;  // the hidden owner window of the program's windows
+  // GDI+ for the control pack: started on the first window, ended with the pack.
+  GraphicsSession graphics;
+  OwnedWindow owner;  // the hidden owner window of the program's windows
   RoutineResolver resolver = nullptr;
   std::optional<WindowTemplate> window_template;
   // Resolved bindings: (window, item) to the routines of its events, in stored order.

@@ -5,6 +5,7 @@
 
 #include "platform/win32/controls/graphics_session.h"
 #include "platform/win32/runtime/program_image.h"
+#include "platform/win32/runtime/runtime_state.h"
 
 namespace kv {
 namespace {
@@ -23,6 +24,8 @@ void AttachSupportLibraries(const ProgramHeader& header) {
     SetSupportNotifyRoutine(library, &RuntimeNotify);
     g_attached.push_back(&library);
   }
+  // The control pack draws with the runtime's GDI+ session.
+  UseGraphicsSession(&TheRuntimeState().graphics);
 }
 
 void DetachSupportLibraries() {
@@ -33,6 +36,7 @@ void DetachSupportLibraries() {
   g_attached.clear();
   // The control pack's own end: its pictures and fonts go before GDI+ does.
   ShutdownGraphics();
+  UseGraphicsSession(nullptr);
 }
 
 }  // namespace kv

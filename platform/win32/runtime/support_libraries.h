@@ -1,7 +1,8 @@
 // The program's three support libraries (the runtime's core, its OS-interface library
 // and the control pack), named by the program header's table. At start each is handed
-// the runtime's notification routine; at the end each gives it back, and the control
-// pack releases its pictures and fonts and GDI+.
+// the runtime's notification routine (the control pack also the runtime's GDI+ session);
+// at the end each gives it back, and the control pack releases its pictures and fonts and
+// GDI+.
 #pragma once
 
 #include <cstdint>
