@@ -26,8 +26,11 @@ inline LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wparam, LPARA
 // Registers `class_name` with `procedure` and `background` (null: the procedure paints
 // every pixel), opens, shows and paints the window, then dispatches its messages until it
 // is closed. Returns 0 then, or 1 when the window could not be made.
-inline int RunWindow(HINSTANCE instance, const wchar_t* class_name, const wchar_t* title,
-                     WNDPROC procedure, HBRUSH background) {
+inline int RunWindow(HINSTANCE instance,
+                     const wchar_t* class_name,
+                     const wchar_t* title,
+                     WNDPROC procedure,
+                     HBRUSH background) {
   WNDCLASSW window_class = {};
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = instance;
@@ -39,8 +42,8 @@ inline int RunWindow(HINSTANCE instance, const wchar_t* class_name, const wchar_
   }
   const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  HWND window = CreateWindowExW(0, class_name, title, WS_POPUP | WS_SYSMENU, x, y, kWidth,
-                                kHeight, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExW(0, class_name, title, WS_POPUP | WS_SYSMENU, x, y, kWidth, kHeight,
+                                nullptr, nullptr, instance, nullptr);
   if (window == nullptr) {
     return 1;
   }

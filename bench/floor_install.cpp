@@ -102,8 +102,8 @@ bool WriteBlock(const std::wstring& target, std::uint32_t block_offset) {
     wchar_t name[16];
     std::swprintf(name, 16, L"~kv%05lx", static_cast<unsigned long>(counter++ & 0xFFFFF));
     fresh = folder + name;
-    file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
     const DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
     if (error != ERROR_SUCCESS && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
       return false;
@@ -138,11 +138,11 @@ bool MakeShortcut(const std::wstring& target) {
                               reinterpret_cast<void**>(&shell_link)))) {
     return false;
   }
-  bool ok = SUCCEEDED(shell_link->SetPath(target.c_str())) &&
-            SUCCEEDED(shell_link->SetShowCmd(SW_SHOW));
+  bool ok =
+      SUCCEEDED(shell_link->SetPath(target.c_str())) && SUCCEEDED(shell_link->SetShowCmd(SW_SHOW));
   IPersistFile* file = nullptr;
-  if (ok && SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile,
-                                                 reinterpret_cast<void**>(&file)))) {
+  if (ok &&
+      SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
     ok = SUCCEEDED(file->Save(link.c_str(), TRUE));
     file->Release();
   }

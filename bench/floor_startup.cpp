@@ -99,9 +99,8 @@ std::size_t JpegLength(Bytes data, std::size_t at) {
     }
     pos += length;
     if (marker == 0xDA) {
-      while (data.size() - pos >= 2 &&
-             !(data[pos] == 0xFF && data[pos + 1] != 0 &&
-               !(data[pos + 1] >= 0xD0 && data[pos + 1] <= 0xD7))) {
+      while (data.size() - pos >= 2 && !(data[pos] == 0xFF && data[pos + 1] != 0 &&
+                                         !(data[pos + 1] >= 0xD0 && data[pos + 1] <= 0xD7))) {
         ++pos;
       }
     }
@@ -172,8 +171,8 @@ void Paint(HWND window) {
   HGDIOBJ old = SelectObject(buffer_dc, buffer);
   {
     Gdiplus::Graphics graphics(buffer_dc);
-    Gdiplus::SolidBrush blue(Gdiplus::Color(255, GetRValue(kBlue), GetGValue(kBlue),
-                                            GetBValue(kBlue)));
+    Gdiplus::SolidBrush blue(
+        Gdiplus::Color(255, GetRValue(kBlue), GetGValue(kBlue), GetBValue(kBlue)));
     graphics.FillRectangle(&blue, 0, 0, kWidth, kHeight);
     // Row by row at their own sizes.
     int x = 0;
@@ -206,13 +205,9 @@ void Paint(HWND window) {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers every pixel
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    default:
-      return bench::DefaultWindowProc(window, message, wparam, lparam);
+    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+    case WM_PAINT: Paint(window); return 0;
+    default: return bench::DefaultWindowProc(window, message, wparam, lparam);
   }
 }
 

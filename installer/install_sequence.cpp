@@ -74,8 +74,8 @@ void RunInstall() {
   }
 
   if (rt.ReadUnitInt(kSetupWindow, kDesktopShortcutCheckBox, prop::kChoiceChecked) == 1) {
-    const Text link = Concat(rt.GetSpecialFolder(kSpecialFolderDesktop),
-                             ConstText(constants::kShortcutName));
+    const Text link =
+        Concat(rt.GetSpecialFolder(kSpecialFolderDesktop), ConstText(constants::kShortcutName));
     const Text target = DirectoryPlus(constants::kKelvoraExePath);
     rt.CreateShortcut(link.c_str(), target.c_str(), nullptr, nullptr, nullptr);  // not examined
   }

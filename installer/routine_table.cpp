@@ -4,8 +4,8 @@ namespace kv {
 namespace {
 // Order is the stored reference: keep it in step with RoutineRef.
 constexpr Routine kRoutines[] = {
-    OnSetupWindowEvent, OnQuickInstallClick, OnInstallClick,
-    OnCustomInstallClick, OnAgreeChanged, OnBrowseClick,
+    OnSetupWindowEvent,   OnQuickInstallClick, OnInstallClick,
+    OnCustomInstallClick, OnAgreeChanged,      OnBrowseClick,
 };
 }  // namespace
 

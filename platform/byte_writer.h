@@ -20,7 +20,9 @@ class ByteWriter {
   void WriteI16(std::int16_t v) { WriteLittle(static_cast<std::uint16_t>(v), 2); }
   void WriteU32(std::uint32_t v) { WriteLittle(v, 4); }
   void WriteI32(std::int32_t v) { WriteLittle(static_cast<std::uint32_t>(v), 4); }
-  void WriteBytes(std::span<const std::uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+  void WriteBytes(std::span<const std::uint8_t> b) {
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+  }
   void WriteBytes(std::string_view b) {
     for (char c : b) {
       bytes_.push_back(static_cast<std::uint8_t>(c));

@@ -41,7 +41,7 @@ inline DecodeFailure FailureOf(const ByteReader& r, DecodeError error) {
 template <typename T>
 class [[nodiscard]] Decoded {
  public:
-  Decoded(T value) : value_(std::move(value)) {}  // NOLINT: a value converts implicitly
+  Decoded(T value) : value_(std::move(value)) {}         // NOLINT: a value converts implicitly
   Decoded(DecodeFailure failure) : failure_(failure) {}  // NOLINT
 
   explicit operator bool() const { return value_.has_value(); }

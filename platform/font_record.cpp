@@ -98,7 +98,7 @@ Decoded<FontRecord> DecodeFontRecord(ByteSpan pack_record) {
   for (std::int32_t& v : f.stored) {
     if (!r.ExpectBytes(std::span(&kSeparator, 1))) {
       return FailureOf(r, r.failure() == ReadFailure::kBadValue ? DecodeError::kBadSeparator
-                                                                 : DecodeError::kTruncated);
+                                                                : DecodeError::kTruncated);
     }
     if (!r.ReadI32(&v)) {
       return FailureOf(r, DecodeError::kTruncated);

@@ -55,7 +55,9 @@ HitRect AbsoluteRect(std::span<const HitNode> nodes, int index) {
   return r;
 }
 
-HitRect VisibleRect(std::span<const HitNode> nodes, int index, int window_width,
+HitRect VisibleRect(std::span<const HitNode> nodes,
+                    int index,
+                    int window_width,
                     int window_height) {
   if (!ValidIndex(nodes, index)) {
     return {};

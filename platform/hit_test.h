@@ -36,8 +36,7 @@ struct HitNode {
 // The rectangle in window coordinates (container offsets added, nothing clipped).
 HitRect AbsoluteRect(std::span<const HitNode> nodes, int index);
 // The absolute rectangle clipped by every container and by the window; may be empty.
-HitRect VisibleRect(std::span<const HitNode> nodes, int index, int window_width,
-                    int window_height);
+HitRect VisibleRect(std::span<const HitNode> nodes, int index, int window_width, int window_height);
 // It and every container visible.
 bool IsShown(std::span<const HitNode> nodes, int index);
 // It and every container enabled.

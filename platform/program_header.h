@@ -9,14 +9,14 @@
 namespace kv {
 
 struct ProgramHeader {
-  std::uint32_t magic;            // 1: kProgramHeaderMagic
-  std::uint32_t code_base;        // 2: start of the program's code
-  std::uint32_t template_start;   // 3: window-template segment
-  std::uint32_t template_length;  // 4: its length; 0 means no template
-  std::uint32_t constants_start;  // 5: constants segment
-  std::uint32_t constants_length; // 6: its length
-  std::uint32_t library_table;    // 7: support-library table (array of SupportLibrary)
-  std::uint32_t library_count;    // 8: entries in it
+  std::uint32_t magic;             // 1: kProgramHeaderMagic
+  std::uint32_t code_base;         // 2: start of the program's code
+  std::uint32_t template_start;    // 3: window-template segment
+  std::uint32_t template_length;   // 4: its length; 0 means no template
+  std::uint32_t constants_start;   // 5: constants segment
+  std::uint32_t constants_length;  // 6: its length
+  std::uint32_t library_table;     // 7: support-library table (array of SupportLibrary)
+  std::uint32_t library_count;     // 8: entries in it
 };
 static_assert(sizeof(ProgramHeader) == 32);
 

@@ -41,21 +41,15 @@ Decoded<PropertyBlock> DecodePropertyBlock(ByteSpan block, UnitType type) {
     v.kind = PropKindFromLetter(letter);
     switch (v.kind) {
       case PropKind::kInteger:
-      case PropKind::kColour:
-        r.ReadI32(&v.integer);
-        break;
+      case PropKind::kColour: r.ReadI32(&v.integer); break;
       case PropKind::kLogical: {
         std::int16_t l = 0;
         r.ReadI16(&l);
         v.integer = l;
         break;
       }
-      case PropKind::kText:
-        r.ReadText(&v.bytes);
-        break;
-      case PropKind::kCustom:
-        r.ReadCounted(&v.bytes);
-        break;
+      case PropKind::kText: r.ReadText(&v.bytes); break;
+      case PropKind::kCustom: r.ReadCounted(&v.bytes); break;
     }
     if (!r.ok()) {
       return FailureOf(r, DecodeError::kTruncated);
@@ -111,18 +105,10 @@ std::vector<std::uint8_t> EncodePropertyBlock(const PropertyBlock& block) {
   for (const PropertyValue& v : block.values) {
     switch (v.kind) {
       case PropKind::kInteger:
-      case PropKind::kColour:
-        w.WriteI32(v.integer);
-        break;
-      case PropKind::kLogical:
-        w.WriteI16(static_cast<std::int16_t>(v.integer));
-        break;
-      case PropKind::kText:
-        w.WriteText(v.bytes);
-        break;
-      case PropKind::kCustom:
-        w.WriteCounted(v.bytes);
-        break;
+      case PropKind::kColour: w.WriteI32(v.integer); break;
+      case PropKind::kLogical: w.WriteI16(static_cast<std::int16_t>(v.integer)); break;
+      case PropKind::kText: w.WriteText(v.bytes); break;
+      case PropKind::kCustom: w.WriteCounted(v.bytes); break;
     }
   }
   return w.Take();

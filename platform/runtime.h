@@ -55,8 +55,11 @@ class Runtime {
   // A shell link to `target`, saved under `link` + ".lnk" when `link` holds no ".",
   // else under `link` itself; show command 5. Description, arguments and working
   // directory may be null (omitted).
-  virtual bool CreateShortcut(const char* link, const char* target, const char* description,
-                              const char* arguments, const char* working_dir) = 0;
+  virtual bool CreateShortcut(const char* link,
+                              const char* target,
+                              const char* description,
+                              const char* arguments,
+                              const char* working_dir) = 0;
   // The system folder browser; the chosen folder's path, or null on cancel / no path.
   virtual Text BrowseForFolder(const char* prompt, bool include_files) = 0;
 };

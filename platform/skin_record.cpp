@@ -17,15 +17,11 @@ bool EndsWithDescriptor(ByteSpan entry) {
 // Does a descriptor's mode fit the bytes in front of it?
 bool ModeFits(std::int32_t mode, std::size_t front) {
   switch (mode) {
-    case look::kModePicture:
-      return front > 0;
-    case look::kModePictureHash:
-      return front == 4;
+    case look::kModePicture: return front > 0;
+    case look::kModePictureHash: return front == 4;
     case look::kModeColour2:
-    case look::kModeColour3:
-      return true;
-    default:
-      return false;
+    case look::kModeColour3: return true;
+    default: return false;
   }
 }
 
@@ -75,11 +71,8 @@ Decoded<SkinEntry> ReadEntry(ByteReader& r) {
 void WriteEntry(ByteWriter& w, const SkinEntry& e) {
   ByteWriter body;
   switch (e.form) {
-    case LookForm::kNone:
-      break;
-    case LookForm::kBarePicture:
-      body.WriteBytes(e.picture);
-      break;
+    case LookForm::kNone: break;
+    case LookForm::kBarePicture: body.WriteBytes(e.picture); break;
     case LookForm::kPicture:
     case LookForm::kPictureHash:
     case LookForm::kColour:

@@ -28,18 +28,18 @@
 
 namespace kv {
 
-inline constexpr std::array<std::uint8_t, 10> kEntryDescriptorTag = {
-    0x65, 0x78, 0x75, 0x69, 0xCB, 0xD8, 0xB2, 0xC4, 0x2D, 0x32};
+inline constexpr std::array<std::uint8_t, 10> kEntryDescriptorTag = {0x65, 0x78, 0x75, 0x69, 0xCB,
+                                                                     0xD8, 0xB2, 0xC4, 0x2D, 0x32};
 inline constexpr std::size_t kEntryDescriptorSize = 94;  // tag and 21 int32
 
 // Descriptor value indexes.
 namespace look {
 inline constexpr int kMode = 0;
 inline constexpr int kRectX = 1, kRectY = 2, kRectWidth = 3, kRectHeight = 4;
-inline constexpr int kGroup1 = 5;   // 5 to 8
-inline constexpr int kGroup2 = 9;   // 9 to 12
-inline constexpr int kFillKind = 13;  // 0 none, 1 solid fill in kFillColour
-inline constexpr int kFlag14 = 14;    // 0 or -1
+inline constexpr int kGroup1 = 5;       // 5 to 8
+inline constexpr int kGroup2 = 9;       // 9 to 12
+inline constexpr int kFillKind = 13;    // 0 none, 1 solid fill in kFillColour
+inline constexpr int kFlag14 = 14;      // 0 or -1
 inline constexpr int kFillColour = 15;  // ARGB
 // 16 to 20: further values, colours where not 0.
 inline constexpr std::int32_t kModePicture = 0;
@@ -63,10 +63,10 @@ enum class LookForm : std::uint8_t {
 
 struct SkinEntry {
   LookForm form = LookForm::kNone;
-  EntryDescriptor descriptor;  // all zero for kNone and kBarePicture
-  ByteSpan picture;            // kPicture, kBarePicture: the picture file
+  EntryDescriptor descriptor;      // all zero for kNone and kBarePicture
+  ByteSpan picture;                // kPicture, kBarePicture: the picture file
   std::uint32_t picture_hash = 0;  // kPicture, kBarePicture: its hash; kPictureHash: stored
-  ByteSpan front;              // kColour: bytes in front of the descriptor as stored (none)
+  ByteSpan front;                  // kColour: bytes in front of the descriptor as stored (none)
 };
 
 struct SkinRecord {

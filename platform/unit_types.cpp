@@ -24,7 +24,7 @@ const UnitTypeTable& TypeTable(UnitType type) {
   using namespace prop;
   // Indexed by UnitType.
   static const UnitTypeTable kTables[] = {
-      {},  // kWindow
+      {},                                                    // kWindow
       {.properties = "iiiuuiullllililiucliiiiiutuliuuiiil",  // 8 to 42
        .visible = kWindowVisible,
        .disabled = kWindowDisabled,

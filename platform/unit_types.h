@@ -52,8 +52,7 @@ UnitType UnitTypeFromWord(std::uint32_t type_word);
 
 // Property numbers: 0 to 7 are every unit's standard properties, 8 up the type's own.
 namespace prop {
-inline constexpr int kLeft = 0, kTop = 1, kWidth = 2, kHeight = 3, kVisible = 5,
-                     kDisabled = 6;
+inline constexpr int kLeft = 0, kTop = 1, kWidth = 2, kHeight = 3, kVisible = 5, kDisabled = 6;
 // LabelEx
 inline constexpr int kLabelText = 8, kLabelAlign = 9, kLabelWrap = 10, kLabelFont = 12,
                      kLabelColour = 13, kLabelVisible = 15;
@@ -64,11 +63,10 @@ inline constexpr int kButtonCaption = 8, kButtonSkin = 9, kButtonFont = 10, kBut
 inline constexpr int kPictureMode = 8, kPicturePicture = 12, kPictureSkin = 13,
                      kPictureVisible = 14, kPictureDisabled = 18;
 // SuperbuttonEx
-inline constexpr int kSuperbuttonText = 8, kSuperbuttonIconAbove = 9,
-                     kSuperbuttonIconWidth = 10, kSuperbuttonIconHeight = 11,
-                     kSuperbuttonGap = 12, kSuperbuttonIcon = 15, kSuperbuttonSkin = 16,
-                     kSuperbuttonFont = 17, kSuperbuttonColour = 18, kSuperbuttonVisible = 19,
-                     kSuperbuttonDisabled = 22;
+inline constexpr int kSuperbuttonText = 8, kSuperbuttonIconAbove = 9, kSuperbuttonIconWidth = 10,
+                     kSuperbuttonIconHeight = 11, kSuperbuttonGap = 12, kSuperbuttonIcon = 15,
+                     kSuperbuttonSkin = 16, kSuperbuttonFont = 17, kSuperbuttonColour = 18,
+                     kSuperbuttonVisible = 19, kSuperbuttonDisabled = 22;
 // ChoiceboxEx
 inline constexpr int kChoiceText = 8, kChoiceLayout = 9, kChoiceChecked = 10, kChoiceFont = 12,
                      kChoiceColour = 13, kChoiceVisible = 14, kChoiceDisabled = 17;
@@ -85,8 +83,8 @@ inline constexpr int kPanelTitle = 8, kPanelSkin = 13, kPanelFont = 14, kPanelCo
 // WindowEx
 inline constexpr int kWindowExSkin = 11, kWindowCaptionSkins = 14, kWindowShowIcon = 15,
                      kWindowShowTitle = 16, kWindowShowCaptionButtons = 17, kWindowFont = 24,
-                     kWindowColour = 25, kWindowVisible = 26, kWindowIcon = 32,
-                     kWindowTitle = 33, kWindowDisabled = 35;
+                     kWindowColour = 25, kWindowVisible = 26, kWindowIcon = 32, kWindowTitle = 33,
+                     kWindowDisabled = 35;
 }  // namespace prop
 
 // A value a unit starts with when its template item stores no properties.

@@ -96,7 +96,7 @@ Decoded<UnitRecord> ReadItem(ByteReader& r, std::uint32_t id) {
 // kBadLength.
 DecodeFailure TopLevelFailure(const ByteReader& r) {
   return FailureOf(r, r.failure() == ReadFailure::kOutOfBytes ? DecodeError::kTruncated
-                                                                : DecodeError::kBadLength);
+                                                              : DecodeError::kBadLength);
 }
 
 // Reads one window's ItemBlock into `w`; `block` is over the ItemBlock's bytes.

@@ -35,14 +35,14 @@ struct UnitRecord {
   std::string name;                  // code page 936 bytes
   std::string comment;
   std::int32_t left = 0, top = 0, width = 0, height = 0;
-  std::uint32_t parent = 0;          // 0: the window
+  std::uint32_t parent = 0;  // 0: the window
   std::vector<std::uint32_t> children;
   std::vector<std::uint8_t> cursor;  // counted bytes as stored
   std::string tag;
-  std::uint32_t flags = 0;           // bit 0 visible, bit 1 disabled, bit 2 tab stop
+  std::uint32_t flags = 0;  // bit 0 visible, bit 1 disabled, bit 2 tab stop
   std::int32_t tab_order = 0;
   std::vector<EventBinding> bindings;
-  ByteSpan property_data;            // the PropertyBlock; empty for the window item
+  ByteSpan property_data;  // the PropertyBlock; empty for the window item
 
   // Stored words nothing reads, kept so that writing gives back the same bytes.
   std::array<std::uint8_t, 16> reserved_head{};  // offset 8
@@ -67,7 +67,7 @@ inline bool IsMenuItemId(std::uint32_t id) { return (id >> 24) == 0x26; }
 
 struct WindowRecord {
   std::uint32_t id = 0;
-  std::uint32_t slot = 0;            // stored run-time slot, not used
+  std::uint32_t slot = 0;  // stored run-time slot, not used
   std::uint32_t word_a = 0, word_b = 0;
   std::string text1, text2;
   std::vector<std::uint32_t> item_ids;  // identifier table order

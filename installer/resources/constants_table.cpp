@@ -6,11 +6,8 @@ namespace kv {
 namespace {
 
 constexpr CarriedFile kCarriedFiles[kCarriedFileCount] = {
-    {"Brindle32.dll", 25532416},
-    {"VoVIP.dll", 305152},
-    {"Glint_install.exe", 1201768},
-    {"Kelvora.exe", 1999872},
-    {"config.ini", 43},
+    {"Brindle32.dll", 25532416}, {"VoVIP.dll", 305152}, {"Glint_install.exe", 1201768},
+    {"Kelvora.exe", 1999872},    {"config.ini", 43},
 };
 
 constexpr ConstantKind T = ConstantKind::kText;
@@ -21,8 +18,8 @@ using namespace std::literals;
 constexpr ConstantDef kConstants[] = {
     {"kEmptyText", T, ""sv, -1},
     {"kWarningCaption", T, "\xbe\xaf\xb8\xe6"sv, -1},  // 警告
-    {"kEmptyDirWarning", T,
-     "\xb0\xb2\xd7\xb0\xc4\xbf\xc2\xbc\xb2\xbb\xc4\xdc\xce\xaa\xbf\xd5"sv, -1},  // 安装目录不能为空
+    {"kEmptyDirWarning", T, "\xb0\xb2\xd7\xb0\xc4\xbf\xc2\xbc\xb2\xbb\xc4\xdc\xce\xaa\xbf\xd5"sv,
+     -1},  // 安装目录不能为空
     {"kConfigFolder", T, "\\VoConfig"sv, -1},
     {"kBrindlePath", T, "\\Brindle32.dll"sv, -1},
     {"kBrindleBlock", B, {}, 0},

@@ -19,10 +19,10 @@ struct CarriedFile {
 };
 
 struct ConstantDef {
-  std::string_view name;   // its name in kv::constants, e.g. "kWarningCaption"
+  std::string_view name;  // its name in kv::constants, e.g. "kWarningCaption"
   ConstantKind kind;
-  std::string_view text;   // kText: the code page 936 bytes, without the zero byte
-  int carried_file;        // kBlock: index into CarriedFiles(); -1 for a text
+  std::string_view text;  // kText: the code page 936 bytes, without the zero byte
+  int carried_file;       // kBlock: index into CarriedFiles(); -1 for a text
 };
 
 // The five carried files in install order: Brindle32.dll, VoVIP.dll, Glint_install.exe,

@@ -35,6 +35,7 @@ TEST(ByteReaderTest, ReadsThatDoNotFitFailAtTheirField) {
     Read read;
     ReadFailure failure;  // kNone: the read succeeds and reads everything
   } cases[] = {
+      // clang-format off
       {"u8 of nothing", {}, [](ByteReader& r) { std::uint8_t v; return r.ReadU8(&v); },
        ReadFailure::kOutOfBytes},
       {"i16 of 1 byte", {7}, [](ByteReader& r) { std::int16_t v; return r.ReadI16(&v); },
@@ -73,6 +74,7 @@ TEST(ByteReaderTest, ReadsThatDoNotFitFailAtTheirField) {
        },
        ReadFailure::kBadValue},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> data = {0xAA, 0xBB};

@@ -31,7 +31,9 @@ std::int32_t WordAt(const std::vector<std::uint8_t>& s, std::uint32_t at) {
 
 class ConstantsSegmentTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { segment_ = new std::vector<std::uint8_t>(BuildZeroFilledSegment()); }
+  static void SetUpTestSuite() {
+    segment_ = new std::vector<std::uint8_t>(BuildZeroFilledSegment());
+  }
   static void TearDownTestSuite() {
     delete segment_;
     segment_ = nullptr;
@@ -80,7 +82,8 @@ TEST_F(ConstantsSegmentTest, TextsSitAtTheirOffsetsAsCodePage936Bytes) {
 TEST_F(ConstantsSegmentTest, FailureMessageKeepsTheAsciiComma) {
   const char* text = reinterpret_cast<const char*>(segment_->data() + constants::kFailureMessage);
   EXPECT_EQ(text[8], 0x2C);
-  EXPECT_EQ(std::string_view(text).find("\xa3\xac"), std::string_view::npos) << "no full-width comma";
+  EXPECT_EQ(std::string_view(text).find("\xa3\xac"), std::string_view::npos)
+      << "no full-width comma";
 }
 
 TEST_F(ConstantsSegmentTest, BlocksFollowTheirPathsWithMarkerAndLength) {
@@ -134,8 +137,8 @@ TEST(ConstantsWriterTest, ContentsGoInAsTheyAre) {
   std::vector<std::span<const std::uint8_t>> files(contents.begin(), contents.end());
   const auto s = BuildConstantsSegment(files);
   ASSERT_TRUE(s.has_value());
-  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(s->data()) +
-                                 constants::kConfigIniBlock + 8, 43),
+  EXPECT_EQ(std::string_view(
+                reinterpret_cast<const char*>(s->data()) + constants::kConfigIniBlock + 8, 43),
             ini);
   EXPECT_EQ((*s)[constants::kKelvoraExeBlock + 8], 'M');
   EXPECT_EQ((*s)[constants::kKelvoraExeBlock + 9], 'Z');
@@ -180,17 +183,16 @@ TEST(ConstantsWriterTest, HeaderTextNamesEveryConstant) {
   EXPECT_NE(h.find("kSegmentLength = 29039470;"), std::string::npos);
 }
 
-
 // Reads from a small segment: a text, a block of 3 bytes, a block of length 0, then a
 // last text without its zero byte. Nothing is read past the segment's end (the
 // sanitizers see every byte read).
 TEST(ConstantsAccessTest, TextsAndBlocksStayInsideTheSegment) {
   const std::vector<std::uint8_t> bytes = {
-      'a', 'b', 0,                          // 0: "ab"
-      1, 0, 0, 0, 3, 0, 0, 0, 'x', 'y', 'z',  // 3: block of 3
-      1, 0, 0, 0, 0, 0, 0, 0,               // 14: block of 0
-      1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,   // 22: block of -1
-      'e', 'n', 'd',                        // 30: no zero byte before the end
+      'a', 'b', 0,                                              // 0: "ab"
+      1,   0,   0,   0, 3,    0,    0,    0,    'x', 'y', 'z',  // 3: block of 3
+      1,   0,   0,   0, 0,    0,    0,    0,                    // 14: block of 0
+      1,   0,   0,   0, 0xFF, 0xFF, 0xFF, 0xFF,                 // 22: block of -1
+      'e', 'n', 'd',                                            // 30: no zero byte before the end
   };
   // The segment is a heap copy of exactly its bytes, so a read past it is caught.
   const std::unique_ptr<std::uint8_t[]> heap(new std::uint8_t[bytes.size()]);
@@ -212,14 +214,14 @@ TEST(ConstantsAccessTest, TextsAndBlocksStayInsideTheSegment) {
     std::uint32_t offset;
     std::size_t size;  // 0: no block
   } blocks[] = {
-      {3, 11},           // marker, length, "xyz"
-      {14, 8},           // length 0: the two words only
-      {22, 8},           // a negative length counts as 0
-      {30, 0},           // "end" and the segment's end: not two words
-      {26, 0},           // inside the last block: its two words run past the end
-      {7, 0},            // a length word read from "xyz": far past the end
-      {33, 0},           // at the end
-      {0xFFFFFFF9, 0},   // an offset whose sum with 8 wraps
+      {3, 11},          // marker, length, "xyz"
+      {14, 8},          // length 0: the two words only
+      {22, 8},          // a negative length counts as 0
+      {30, 0},          // "end" and the segment's end: not two words
+      {26, 0},          // inside the last block: its two words run past the end
+      {7, 0},           // a length word read from "xyz": far past the end
+      {33, 0},          // at the end
+      {0xFFFFFFF9, 0},  // an offset whose sum with 8 wraps
   };
   for (const auto& b : blocks) {
     SCOPED_TRACE(b.offset);

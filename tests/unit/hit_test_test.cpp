@@ -14,12 +14,10 @@ namespace {
 enum { kSkin, kPanel, kHiddenButton, kShownButton, kCheck, kLabel };
 std::vector<HitNode> Window() {
   return {
-      {-1, {0, 0, 694, 410}, true, true},      // kSkin
-      {kSkin, {0, 240, 696, 170}, true, true}, // kPanel (inside the skin for the test)
-      {kPanel, {224, 62, 232, 48}, false, true},
-      {kPanel, {224, 42, 232, 48}, true, true},
-      {kPanel, {16, 136, 224, 24}, true, true},
-      {-1, {170, 184, 344, 48}, true, true},
+      {-1, {0, 0, 694, 410}, true, true},       // kSkin
+      {kSkin, {0, 240, 696, 170}, true, true},  // kPanel (inside the skin for the test)
+      {kPanel, {224, 62, 232, 48}, false, true}, {kPanel, {224, 42, 232, 48}, true, true},
+      {kPanel, {16, 136, 224, 24}, true, true},  {-1, {170, 184, 344, 48}, true, true},
   };
 }
 

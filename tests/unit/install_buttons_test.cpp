@@ -71,10 +71,12 @@ TEST_F(InstallButtonsTest, TwinsDifferOnlyInHidingCustomInstall) {
     void (*handler)();
     std::vector<std::string> head;
   } cases[] = {
-      {"quick", OnQuickInstallClick,
+      {"quick",
+       OnQuickInstallClick,
        {"read text 1601000D.8", "write 16010011.13=1", "write 1601000B.12=0",
         "write 16010008.12=0"}},
-      {"install", OnInstallClick,
+      {"install",
+       OnInstallClick,
        {"read text 1601000D.8", "write 16010011.13=1", "write 16010008.12=0"}},
   };
   std::vector<std::string> tails;

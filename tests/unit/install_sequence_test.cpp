@@ -50,8 +50,8 @@ TEST_F(InstallSequenceTest, FreshInstallShowsEveryStepInItsPlace) {
   const std::vector<std::string> lines = rt_.Lines();
   // Where a call stands in the run.
   const auto at = [&](const std::string& line) {
-    const auto i = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) -
-                                            lines.begin());
+    const auto i =
+        static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
     EXPECT_LT(i, lines.size()) << "no " << line;
     return i;
   };
@@ -83,8 +83,7 @@ TEST_F(InstallSequenceTest, FreshInstallShowsEveryStepInItsPlace) {
       {"bytes C:\\VoVIP\\VoVIP.dll @" + std::to_string(constants::kVoVipDllBlock), 60},
       {"bytes C:\\VoVIP\\Glint_install.exe @" + std::to_string(constants::kGlintBlock), 80},
       {"bytes C:\\VoVIP\\Kelvora.exe @" + std::to_string(constants::kKelvoraExeBlock), 90},
-      {"bytes C:\\VoVIP\\VoConfig\\config.ini @" + std::to_string(constants::kConfigIniBlock),
-       95},
+      {"bytes C:\\VoVIP\\VoConfig\\config.ini @" + std::to_string(constants::kConfigIniBlock), 95},
   };
   EXPECT_EQ(Positions(), (std::vector<std::int32_t>{5, 40, 60, 80, 90, 95, 100}));
   EXPECT_EQ(rt_.Lines(Op::kWriteBytes).size(), 5u);
@@ -130,6 +129,7 @@ TEST_F(InstallSequenceTest, EachFailingStepSetsTheFlagAndTheRestStillRuns) {
     std::vector<std::int32_t> positions;
     bool failed;
   } cases[] = {
+      // clang-format off
       {"directory and VoConfig exist", {"C:\\VoVIP", "C:\\VoVIP\\VoConfig"}, {}, {}, {},
        {5, 40, 60, 80, 90, 95, 100}, false},
       {"directory exists, VoConfig made", {"C:\\VoVIP"}, {}, {}, {"C:\\VoVIP\\VoConfig"},
@@ -181,6 +181,7 @@ TEST_F(InstallSequenceTest, EachFailingStepSetsTheFlagAndTheRestStillRuns) {
        {5, 60, 80, 95},
        true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     InstallFailed = 0;

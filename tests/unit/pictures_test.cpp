@@ -84,7 +84,11 @@ TEST(PicturesTest, FormatSizeAndContent) {
   } cases[] = {
       {"logo.png", 'r', 64, 64, 6023, {{0, 0, 0x00000000}, {32, 10, 0xE4E6EAFF}}},
       {"mark.jpg", 'j', 48, 48, 2053, {}},
-      {"folder.png", 'p', 80, 80, 282,
+      {"folder.png",
+       'p',
+       80,
+       80,
+       282,
        {{0, 0, 0x00000000}, {40, 50, 0xFFA019FF}, {40, 30, 0xFFFFFFFF}}},
       {"button_face.png", 'r', 42, 42, 264, {{21, 21, 0x30B9FFFF}, {0, 0, 0x00000000}}},
       {"pill.png", 'r', 120, 23, 723, {{40, 11, 0x1D8DFAFF}, {106, 11, 0xFFFFFFFF}}},

@@ -140,19 +140,32 @@ TEST_F(TemplateValuesTest, IntegersColoursAndStartStates) {
     int number;
     std::int32_t value;
   } cases[] = {
-      {kProductTitleLabel, 13, 0x00FFFFFF}, {kProductTitleLabel, 18, 0x00FF0000},
-      {kProductTitleLabel, 19, 0x000000FF}, {kProductTitleLabel, 9, 4},
-      {kProductTitleLabel, 15, 1},          {kInstallDirLabel, 13, 0x00606060},
-      {kInstallDirLabel, 15, 0},            {kAgreeCheckBox, 13, 0x00FF8800},
-      {kAgreeCheckBox, 10, 1},              {kDesktopShortcutCheckBox, 10, 1},
-      {kInstallDirEdit, 21, 0},             {kInstallDirEdit, 23, static_cast<std::int32_t>(0xFF000000)},
-      {kInstallDirEdit, 24, 0x3C0088FF},    {kInstallButton, 12, 0},
-      {kQuickInstallButton, 12, 1},         {kQuickInstallButton, 15, 0},
-      {kBrowseButton, 19, 0},               {kInstallProgress, 10, 100},
-      {kInstallProgress, 13, 0},            {kLogoPicture, 8, 1},
-      {kActionPanel, 11, 0},                {kWindowSkin, 9, static_cast<std::int32_t>(0x96808080)},
-      {kWindowSkin, 10, static_cast<std::int32_t>(0x8CFFFFFF)}, {kWindowSkin, 17, 1},
-      {kWindowSkin, 16, 0},                 {kWindowSkin, 36, 18},
+      {kProductTitleLabel, 13, 0x00FFFFFF},
+      {kProductTitleLabel, 18, 0x00FF0000},
+      {kProductTitleLabel, 19, 0x000000FF},
+      {kProductTitleLabel, 9, 4},
+      {kProductTitleLabel, 15, 1},
+      {kInstallDirLabel, 13, 0x00606060},
+      {kInstallDirLabel, 15, 0},
+      {kAgreeCheckBox, 13, 0x00FF8800},
+      {kAgreeCheckBox, 10, 1},
+      {kDesktopShortcutCheckBox, 10, 1},
+      {kInstallDirEdit, 21, 0},
+      {kInstallDirEdit, 23, static_cast<std::int32_t>(0xFF000000)},
+      {kInstallDirEdit, 24, 0x3C0088FF},
+      {kInstallButton, 12, 0},
+      {kQuickInstallButton, 12, 1},
+      {kQuickInstallButton, 15, 0},
+      {kBrowseButton, 19, 0},
+      {kInstallProgress, 10, 100},
+      {kInstallProgress, 13, 0},
+      {kLogoPicture, 8, 1},
+      {kActionPanel, 11, 0},
+      {kWindowSkin, 9, static_cast<std::int32_t>(0x96808080)},
+      {kWindowSkin, 10, static_cast<std::int32_t>(0x8CFFFFFF)},
+      {kWindowSkin, 17, 1},
+      {kWindowSkin, 16, 0},
+      {kWindowSkin, 36, 18},
       {kWindowSkin, 31, -1},
   };
   for (const auto& c : cases) {
@@ -164,8 +177,10 @@ TEST_F(TemplateValuesTest, IntegersColoursAndStartStates) {
     UnitId unit;
     int number;
     std::int32_t value;
-  } classes[] = {{kWindowSkin, 12, 100}, {kAgreeCheckBox, 11, 103},
-                 {kDesktopShortcutCheckBox, 11, 103}, {kInstallDirEdit, 15, 107}};
+  } classes[] = {{kWindowSkin, 12, 100},
+                 {kAgreeCheckBox, 11, 103},
+                 {kDesktopShortcutCheckBox, 11, 103},
+                 {kInstallDirEdit, 15, 107}};
   for (const auto& c : classes) {
     SCOPED_TRACE(c.value);
     const PropertyValue v = Prop(c.unit, c.number);
@@ -358,8 +373,8 @@ TEST(DecodersTest, BadInputFails) {
   longer.push_back(0);
   EXPECT_EQ(DecodeFontRecord(longer).error(), DecodeError::kTrailingBytes);
   EXPECT_EQ(DecodeFontRecord(longer).offset(), font.size());
-  EXPECT_FALSE(DecodeEscapedFace(std::span(reinterpret_cast<const std::uint8_t*>(
-                                                "&#UnicodeEX;&#70000;"), 20)));
+  EXPECT_FALSE(DecodeEscapedFace(
+      std::span(reinterpret_cast<const std::uint8_t*>("&#UnicodeEX;&#70000;"), 20)));
 
   SkinRecord skin;
   SkinEntry look;

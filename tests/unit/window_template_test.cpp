@@ -25,7 +25,9 @@ std::vector<std::uint8_t> ReadTemplate() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const WindowRecord& SetupWindowOf(const Decoded<WindowTemplate>& load) { return load->windows.at(0); }
+const WindowRecord& SetupWindowOf(const Decoded<WindowTemplate>& load) {
+  return load->windows.at(0);
+}
 
 TEST(WindowTemplateTest, LayoutMatchesTheItemTable) {
   const std::vector<std::uint8_t> bytes = ReadTemplate();
@@ -44,13 +46,13 @@ TEST(WindowTemplateTest, LayoutMatchesTheItemTable) {
   static const struct {
     std::uint32_t id, offset, length, s, property_data;
   } cases[] = {
-      {0x06010000, 0, 111, 26, 0},          {0x16010050, 115, 248, 35, 136},
-      {0x16010011, 367, 2010, 35, 1898},    {0x1601000F, 2381, 1269, 33, 1151},
-      {0x1601000E, 3654, 2229, 37, 2107},   {0x1601000D, 5887, 272, 35, 160},
-      {0x1601000C, 6163, 247, 33, 137},     {0x1601000B, 6414, 1496, 33, 1378},
-      {0x1601000A, 7914, 6659, 35, 6547},   {0x16010009, 14577, 252, 33, 142},
-      {0x16010008, 14833, 1271, 33, 1153},  {0x16010007, 16108, 270, 35, 150},
-      {0x16010006, 16382, 245, 33, 135},    {0x16010005, 16631, 5749, 35, 5601},
+      {0x06010000, 0, 111, 26, 0},         {0x16010050, 115, 248, 35, 136},
+      {0x16010011, 367, 2010, 35, 1898},   {0x1601000F, 2381, 1269, 33, 1151},
+      {0x1601000E, 3654, 2229, 37, 2107},  {0x1601000D, 5887, 272, 35, 160},
+      {0x1601000C, 6163, 247, 33, 137},    {0x1601000B, 6414, 1496, 33, 1378},
+      {0x1601000A, 7914, 6659, 35, 6547},  {0x16010009, 14577, 252, 33, 142},
+      {0x16010008, 14833, 1271, 33, 1153}, {0x16010007, 16108, 270, 35, 150},
+      {0x16010006, 16382, 245, 33, 135},   {0x16010005, 16631, 5749, 35, 5601},
       {0x16010002, 22384, 6754, 33, 6644},
   };
   ASSERT_EQ(w.items.size(), std::size(cases));
@@ -117,12 +119,15 @@ TEST(WindowTemplateTest, UnitRecordsAsStored) {
     EXPECT_EQ(u->cursor, (std::vector<std::uint8_t>{0, 0, 0, 0}));
     EXPECT_EQ(u->children.size(), c.id == kActionPanel ? 9u : 0u);
   }
-  EXPECT_EQ(load->FindItem(kSetupWindow, kActionPanel)->children,
-            (std::vector<std::uint32_t>{kDesktopShortcutCheckBox, kInstallProgress, kInstallButton,
-                                        kBrowseButton, kInstallDirEdit, kInstallDirLabel,
-                                        kCustomInstallButton, kQuickInstallButton, kAgreeCheckBox}));
+  EXPECT_EQ(
+      load->FindItem(kSetupWindow, kActionPanel)->children,
+      (std::vector<std::uint32_t>{kDesktopShortcutCheckBox, kInstallProgress, kInstallButton,
+                                  kBrowseButton, kInstallDirEdit, kInstallDirLabel,
+                                  kCustomInstallButton, kQuickInstallButton, kAgreeCheckBox}));
   // "按钮EX3" in code page 936.
-  EXPECT_EQ(load->FindItem(kSetupWindow, kInstallButton)->name, "\xB0\xB4\xC5\xA5" "EX3");
+  EXPECT_EQ(load->FindItem(kSetupWindow, kInstallButton)->name,
+            "\xB0\xB4\xC5\xA5"
+            "EX3");
   EXPECT_TRUE(w.items[0].name.empty());
 }
 
@@ -183,8 +188,8 @@ TEST(WindowTemplateTest, WritingWhatWasReadGivesTheSameBytes) {
     const Decoded<PropertyBlock> block = DecodePropertyBlock(u.property_data, type);
     ASSERT_TRUE(block);
     const std::vector<std::uint8_t> again = EncodePropertyBlock(*block);
-    EXPECT_TRUE(std::equal(again.begin(), again.end(), u.property_data.begin(),
-                           u.property_data.end()));
+    EXPECT_TRUE(
+        std::equal(again.begin(), again.end(), u.property_data.begin(), u.property_data.end()));
     if (u.property_data.empty()) {
       continue;
     }
@@ -232,7 +237,7 @@ TEST(WindowTemplateTest, WritingWhatWasReadGivesTheSameBytes) {
 
 // Offsets in the stored segment.
 constexpr std::size_t kKeyBytes = 0, kText1 = 20, kItemCount = 28, kItemBlock = 32;
-constexpr std::size_t kTables = 36;         // the ItemBlock's first byte
+constexpr std::size_t kTables = 36;            // the ItemBlock's first byte
 constexpr std::size_t kItems = kTables + 120;  // item 0's length field
 constexpr std::size_t kPanelItem = kItems + 16631;
 constexpr std::size_t kLastItem = kItems + 22384;
@@ -299,15 +304,9 @@ Refusal ReadToTheLastRecord(ByteSpan segment, const RecordReaders& readers) {
       }
       DecodeFailure failure;
       switch (reader->second) {
-        case Reader::kFont:
-          failure = DecodeFontRecord(v.bytes).failure();
-          break;
-        case Reader::kSkin:
-          failure = DecodeSkinRecord(v.bytes).failure();
-          break;
-        default:
-          failure = DecodeCaptionButtonSkins(v.bytes).failure();
-          break;
+        case Reader::kFont: failure = DecodeFontRecord(v.bytes).failure(); break;
+        case Reader::kSkin: failure = DecodeSkinRecord(v.bytes).failure(); break;
+        default: failure = DecodeCaptionButtonSkins(v.bytes).failure(); break;
       }
       if (failure.error != DecodeError::kNone) {
         return {reader->second, failure.error,
@@ -364,16 +363,16 @@ TEST(WindowTemplateTest, DamagedSegmentsStopWhereTheDamageIs) {
        DecodeError::kBadLength, kKeyBytes},
       {"text 1 too long", [](auto& b) { Put(b, kText1, 0x7FFFFFFF); }, Reader::kTemplate,
        DecodeError::kBadLength, kText1},
-      {"ItemBlock one byte too long", [](auto& b) { Put(b, kItemBlock, 29263); },
-       Reader::kTemplate, DecodeError::kBadLength, kItemBlock},
+      {"ItemBlock one byte too long", [](auto& b) { Put(b, kItemBlock, 29263); }, Reader::kTemplate,
+       DecodeError::kBadLength, kItemBlock},
       {"item count past the ItemBlock", [](auto& b) { Put(b, kItemCount, 0x20000000); },
        Reader::kTemplate, DecodeError::kBadLength, kTables},
       {"item count negative", [](auto& b) { Put(b, kItemCount, -1); }, Reader::kTemplate,
        DecodeError::kBadLength, kItemCount},
       {"item offset past the ItemBlock", [](auto& b) { Put(b, kTables + 60 + 4, 0x7FFFFFF0); },
        Reader::kTemplate, DecodeError::kBadLength, kTables + 60 + 4},
-      {"last item one byte too long", [](auto& b) { Put(b, kLastItem, 6755); },
-       Reader::kTemplate, DecodeError::kBadLength, kLastItem},
+      {"last item one byte too long", [](auto& b) { Put(b, kLastItem, 6755); }, Reader::kTemplate,
+       DecodeError::kBadLength, kLastItem},
       {"item length negative", [](auto& b) { Put(b, kItems, -1); }, Reader::kTemplate,
        DecodeError::kBadLength, kItems},
       {"a byte after the last window", [](auto& b) { b.push_back(0); }, Reader::kTemplate,
@@ -526,15 +525,9 @@ TEST(WindowTemplateTest, EveryPrefixOfAStoredRecordFails) {
         const std::vector<std::uint8_t> prefix = ExactCopy(v.bytes.first(n));
         DecodeFailure failure;
         switch (reader->second) {
-          case Reader::kFont:
-            failure = DecodeFontRecord(prefix).failure();
-            break;
-          case Reader::kSkin:
-            failure = DecodeSkinRecord(prefix).failure();
-            break;
-          default:
-            failure = DecodeCaptionButtonSkins(prefix).failure();
-            break;
+          case Reader::kFont: failure = DecodeFontRecord(prefix).failure(); break;
+          case Reader::kSkin: failure = DecodeSkinRecord(prefix).failure(); break;
+          default: failure = DecodeCaptionButtonSkins(prefix).failure(); break;
         }
         ASSERT_NE(failure.error, DecodeError::kNone) << n;
         ASSERT_LE(failure.offset, n) << n;

@@ -58,7 +58,9 @@ UnitModel Model(UnitType type, HitRect rect, std::initializer_list<Value> values
   return UnitModel(type, rect, block);
 }
 
-std::unique_ptr<ButtonEx> Button(UnitId id, HitRect rect, bool visible = true,
+std::unique_ptr<ButtonEx> Button(UnitId id,
+                                 HitRect rect,
+                                 bool visible = true,
                                  bool disabled = false) {
   return std::make_unique<ButtonEx>(
       id,

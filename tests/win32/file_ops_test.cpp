@@ -258,8 +258,9 @@ TEST_F(FileOpsTest, WriteBytesToFileTakesCodePage936PathsOnly) {
   const std::vector<std::uint8_t> block = Block("carried");
   // "安装.dll" in code page 936.
   ASSERT_TRUE(WriteBytesToFile(Path("\xb0\xb2\xd7\xb0.dll").c_str(), block));
-  EXPECT_NE(GetFileAttributesW((std::wstring(dir_.begin(), dir_.end()) + L"\\\x5b89\x88c5.dll").c_str()),
-            INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(
+      GetFileAttributesW((std::wstring(dir_.begin(), dir_.end()) + L"\\\x5b89\x88c5.dll").c_str()),
+      INVALID_FILE_ATTRIBUTES);
   // A lead byte without its trail byte is no code page 936 text.
   EXPECT_FALSE(WriteBytesToFile(Path("bad\xb0").c_str(), block));
   EXPECT_EQ(Entries().size(), 1u);

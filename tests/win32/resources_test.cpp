@@ -274,7 +274,8 @@ TEST_F(SetupResourcesTest, IconGroupHasThreeTrueColourImages) {
 TEST_F(SetupResourcesTest, IconLoadsByNameAtBothSizes) {
   for (int size : {32, 16}) {
     SCOPED_TRACE(size);
-    HICON icon = static_cast<HICON>(LoadImageW(module_, L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
+    HICON icon =
+        static_cast<HICON>(LoadImageW(module_, L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
     ASSERT_NE(icon, nullptr);
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -353,10 +354,8 @@ TEST_F(SetupResourcesTest, VersionBlockIsChinesePrcWithTheTabledValues) {
     const wchar_t* key;
     std::wstring value;
   } cases[] = {
-      {L"FileVersion", L"7.1.4.0"},
-      {L"FileDescription", description},
-      {L"ProductVersion", L"7.1.4.0"},
-      {L"LegalCopyright", description},
+      {L"FileVersion", L"7.1.4.0"},    {L"FileDescription", description},
+      {L"ProductVersion", L"7.1.4.0"}, {L"LegalCopyright", description},
       {L"Comments", description},
   };
   for (const auto& c : cases) {
@@ -425,10 +424,9 @@ std::vector<std::wstring> StringTableKeys(std::string_view raw) {
 TEST_F(SetupResourcesTest, VersionKeysStandInTheirOrder) {
   const std::string_view raw = Resource(MAKEINTRESOURCEW(16), MAKEINTRESOURCEW(1), kChinesePrc);
   ASSERT_FALSE(raw.empty());
-  const std::vector<std::wstring> expected = {L"FileVersion",  L"FileDescription",
-                                              L"ProductName",  L"ProductVersion",
-                                              L"CompanyName",  L"LegalCopyright",
-                                              L"Comments"};
+  const std::vector<std::wstring> expected = {
+      L"FileVersion", L"FileDescription", L"ProductName", L"ProductVersion",
+      L"CompanyName", L"LegalCopyright",  L"Comments"};
   EXPECT_TRUE(StringTableKeys(raw) == expected);
 }
 

@@ -86,8 +86,7 @@ class ShortcutTest : public ::testing::Test {
     char temp[MAX_PATH];
     ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
     dir_ = std::string(temp) + "kv_links_" + std::to_string(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr) ||
-                GetLastError() == ERROR_ALREADY_EXISTS);
+    ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
     target_ = dir_ + "\\Kelvora.exe";
     HANDLE f = CreateFileA(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -124,14 +123,14 @@ class ShortcutTest : public ::testing::Test {
   // Loads a saved link back through IShellLinkA.
   static bool Load(const std::wstring& file, LinkFields* out) {
     IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IShellLinkA, reinterpret_cast<void**>(&link)))) {
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                reinterpret_cast<void**>(&link)))) {
       return false;
     }
     IPersistFile* persist = nullptr;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile,
-                                             reinterpret_cast<void**>(&persist))) &&
-              SUCCEEDED(persist->Load(file.c_str(), STGM_READ));
+    bool ok =
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))) &&
+        SUCCEEDED(persist->Load(file.c_str(), STGM_READ));
     char buffer[MAX_PATH] = {};
     if (ok) {
       ok = SUCCEEDED(link->GetPath(buffer, MAX_PATH, nullptr, SLGP_RAWPATH));
@@ -154,8 +153,7 @@ class ShortcutTest : public ::testing::Test {
     HANDLE f = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD read = 0;
-    ok = ok && f != INVALID_HANDLE_VALUE &&
-         SetFilePointer(f, 0x3C, nullptr, FILE_BEGIN) == 0x3C &&
+    ok = ok && f != INVALID_HANDLE_VALUE && SetFilePointer(f, 0x3C, nullptr, FILE_BEGIN) == 0x3C &&
          ReadFile(f, &out->show, 4, &read, nullptr) && read == 4;
     if (f != INVALID_HANDLE_VALUE) {
       CloseHandle(f);
@@ -218,8 +216,7 @@ TEST_F(ShortcutTest, TooLongLinkIsRefusedAndNothingIsSaved) {
   const std::string link = dir_ + "\\" + std::string(300, 'k');
   EXPECT_FALSE(CreateShortcut(link.c_str(), target_.c_str(), nullptr, nullptr, nullptr));
   EXPECT_FALSE(CreateShortcut(nullptr, target_.c_str(), nullptr, nullptr, nullptr));
-  EXPECT_FALSE(CreateShortcut((dir_ + "\\NoTarget").c_str(), nullptr, nullptr, nullptr,
-                              nullptr));
+  EXPECT_FALSE(CreateShortcut((dir_ + "\\NoTarget").c_str(), nullptr, nullptr, nullptr, nullptr));
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((dir_ + "\\*.lnk").c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE);
@@ -367,9 +364,8 @@ TEST(MessageBoxTest, CaptionResultsAndModality) {
     int id;
     int result;
   } results[] = {
-      {IDOK, 0},     {IDCANCEL, 1}, {IDABORT, 2}, {IDRETRY, 3}, {IDIGNORE, 4},
-      {IDYES, 5},    {IDNO, 6},     {0, -1},      {8, -1},      {IDTRYAGAIN, -1},
-      {IDCONTINUE, -1},
+      {IDOK, 0}, {IDCANCEL, 1}, {IDABORT, 2}, {IDRETRY, 3},     {IDIGNORE, 4},    {IDYES, 5},
+      {IDNO, 6}, {0, -1},       {8, -1},      {IDTRYAGAIN, -1}, {IDCONTINUE, -1},
   };
   for (const auto& c : results) {
     SCOPED_TRACE(c.id);

@@ -31,7 +31,7 @@ TEST(Cp936FromWideTest, CharactersTheCodePageLacksBecomeTheDefaultCharacter) {
   } cases[] = {
       {L"C:\\VoVIP", "C:\\VoVIP", true},
       {L"C:\\\x8F6F\x4EF6", "C:\\\xC8\xED\xBC\xFE", true},  // 软件
-      {L"\x00FC\x00E9", "\xA8\xB9\xA8\xA6", true},           // ü é are in the code page
+      {L"\x00FC\x00E9", "\xA8\xB9\xA8\xA6", true},          // ü é are in the code page
       // Best-fit mapping would make these a, o, c, n, A: each would name another folder.
       {L"C:\\Kv\x00E2", "C:\\Kv?", false},
       {L"\x00F4\x00E7\x00F1\x00C4", "????", false},
@@ -125,8 +125,7 @@ TEST_F(ChinesePathTest, MakeDirectoryAndFileExistsNameTheCodePage936Folder) {
   const std::string soft = dir_ + "\\\xC8\xED\xBC\xFE";  // 软件
   EXPECT_FALSE(FileExists(soft.c_str()));
   ASSERT_TRUE(MakeDirectory(soft.c_str()));
-  EXPECT_NE(GetFileAttributesW((wide_dir_ + L"\\\x8F6F\x4EF6").c_str()),
-            INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesW((wide_dir_ + L"\\\x8F6F\x4EF6").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(FileExists(soft.c_str()));
   EXPECT_FALSE(MakeDirectory(soft.c_str()));
   // Bytes that code page 936 does not define name nothing, and nothing is made for them.

@@ -73,9 +73,10 @@ Rgba Sample(Pt p, double line) {
   const std::vector<Pt> back_flap = {{0.40, 0.34}, {0.86, 0.41}, {0.82, 0.12}, {0.38, 0.06}};
   const std::vector<Pt> left_flap = {{0.08, 0.44}, {0.40, 0.34}, {0.20, 0.15}, {0.00, 0.26}};
   const std::vector<Pt> right_flap = {{0.56, 0.52}, {0.86, 0.41}, {1.00, 0.30}, {0.74, 0.40}};
-  const std::vector<Pt> rim = {{0.08, 0.44}, {0.56, 0.52}, {0.86, 0.41}, {0.40, 0.34}, {0.08, 0.44}};
-  const std::vector<Pt> edges = {{0.08, 0.44}, {0.08, 0.84}, {0.56, 0.93}, {0.86, 0.80},
-                                 {0.86, 0.41}};
+  const std::vector<Pt> rim = {
+      {0.08, 0.44}, {0.56, 0.52}, {0.86, 0.41}, {0.40, 0.34}, {0.08, 0.44}};
+  const std::vector<Pt> edges = {
+      {0.08, 0.44}, {0.08, 0.84}, {0.56, 0.93}, {0.86, 0.80}, {0.86, 0.41}};
   const std::vector<Pt> middle = {{0.56, 0.52}, {0.56, 0.93}};
   // Arrow pointing down, in front of the box's lower right.
   const std::vector<Pt> arrow = {{0.66, 0.50}, {0.84, 0.50}, {0.84, 0.70}, {0.96, 0.70},
@@ -115,11 +116,11 @@ Rgba Sample(Pt p, double line) {
   }
   // Arrow: dark blue outline, blue body.
   if (Inside(arrow, p)) {
-    Over(c, PolylineDistance({arrow[0], arrow[1], arrow[2], arrow[3], arrow[4], arrow[5],
-                              arrow[6], arrow[0]},
-                             p) < line * 0.6
-                 ? Hex(0x0B3C8C)
-                 : Hex(0x1F78E6));
+    Over(c, PolylineDistance(
+                {arrow[0], arrow[1], arrow[2], arrow[3], arrow[4], arrow[5], arrow[6], arrow[0]},
+                p) < line * 0.6
+                ? Hex(0x0B3C8C)
+                : Hex(0x1F78E6));
   }
   return c;
 }
@@ -170,12 +171,12 @@ std::vector<std::uint8_t> DrawImage(int size) {
       out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
   };
-  put(40, 4);                     // biSize
-  put(size, 4);                   // biWidth
-  put(size * 2, 4);               // biHeight: colour and mask
-  put(1, 2);                      // biPlanes
-  put(32, 2);                     // biBitCount
-  put(0, 4);                      // biCompression: BI_RGB
+  put(40, 4);                                                     // biSize
+  put(size, 4);                                                   // biWidth
+  put(size * 2, 4);                                               // biHeight: colour and mask
+  put(1, 2);                                                      // biPlanes
+  put(32, 2);                                                     // biBitCount
+  put(0, 4);                                                      // biCompression: BI_RGB
   put(static_cast<std::uint32_t>(bgra.size() + mask.size()), 4);  // biSizeImage
   put(0, 4);
   put(0, 4);

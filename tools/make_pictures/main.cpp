@@ -125,7 +125,9 @@ struct Indexed {
   std::vector<Rgba> palette;
 };
 
-std::vector<std::uint8_t> EncodePng(const Image* rgba, const Indexed* pal, const std::string& note,
+std::vector<std::uint8_t> EncodePng(const Image* rgba,
+                                    const Indexed* pal,
+                                    const std::string& note,
                                     bool with_note) {
   PngOut out;
   png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -207,8 +209,12 @@ void Save(const std::string& dir, const std::string& name, const std::vector<std
 }
 
 // A tEXt chunk "Comment" with n text bytes adds 12 + 8 + n bytes.
-void SavePng(const std::string& dir, const std::string& name, const Image* rgba,
-             const Indexed* pal, std::size_t target, const std::string& what) {
+void SavePng(const std::string& dir,
+             const std::string& name,
+             const Image* rgba,
+             const Indexed* pal,
+             std::size_t target,
+             const std::string& what) {
   const std::size_t natural = EncodePng(rgba, pal, "", false).size();
   if (natural + 20 > target) {
     std::fprintf(stderr, "%s: natural size %zu leaves no room for %zu\n", name.c_str(), natural,
@@ -262,8 +268,11 @@ std::vector<std::uint8_t> EncodeJpeg(const Image& img, int quality, const std::s
 }
 
 // The best quality whose file leaves room for a COM segment (4 bytes and the text).
-void SaveJpeg(const std::string& dir, const std::string& name, const Image& img,
-              std::size_t target, const std::string& what) {
+void SaveJpeg(const std::string& dir,
+              const std::string& name,
+              const Image& img,
+              std::size_t target,
+              const std::string& what) {
   for (int q = 95; q >= 30; --q) {
     const std::size_t natural = EncodeJpeg(img, q, nullptr).size();
     if (natural + 4 <= target) {
@@ -328,9 +337,9 @@ Indexed Folder() {
   const Rgba orange{0xFF, 0xA0, 0x19, 255};
   const Rgba white{255, 255, 255, 255};
   Image img(80, 80, kClear);
-  Paint(img, Rect(8, 14, 34, 22), orange, false);   // the tab
-  Paint(img, Rect(8, 20, 72, 68), orange, false);   // the body
-  Paint(img, Rect(14, 28, 66, 34), white, false);   // the white bar
+  Paint(img, Rect(8, 14, 34, 22), orange, false);  // the tab
+  Paint(img, Rect(8, 20, 72, 68), orange, false);  // the body
+  Paint(img, Rect(14, 28, 66, 34), white, false);  // the white bar
   return ToIndexed(img, {kClear, orange, white});
 }
 
@@ -444,14 +453,15 @@ int main(int argc, char** argv) {
   const Image grey = Frame({0x9A, 0x9A, 0x9A, 255}, {255, 255, 255, 0});
   SavePng(dir, "frame_grey.png", &grey, nullptr, 235, "grey frame");
   const Rgba blue{0x35, 0x9B, 0xEC, 255};
-  const Rgba blue_fills[4] = {{255, 255, 255, 0}, {0xEA, 0xF5, 0xFF, 0}, {0xD6, 0xEC, 0xFF, 0},
-                              {0xC2, 0xE2, 0xFF, 0}};
+  const Rgba blue_fills[4] = {
+      {255, 255, 255, 0}, {0xEA, 0xF5, 0xFF, 0}, {0xD6, 0xEC, 0xFF, 0}, {0xC2, 0xE2, 0xFF, 0}};
   for (int i = 0; i < 4; ++i) {
     const Image f = Frame(blue, blue_fills[i]);
     SavePng(dir, "frame_blue_" + std::to_string(i + 1) + ".png", &f, nullptr, 223, "blue frame");
   }
   const Rgba grey_blue{0xAA, 0xB2, 0xBD, 255};
-  const Rgba grey_blue_fills[3] = {{255, 255, 255, 0}, {0xF2, 0xF4, 0xF7, 0}, {0xE6, 0xEA, 0xEF, 0}};
+  const Rgba grey_blue_fills[3] = {
+      {255, 255, 255, 0}, {0xF2, 0xF4, 0xF7, 0}, {0xE6, 0xEA, 0xEF, 0}};
   for (int i = 0; i < 3; ++i) {
     const Image f = Frame(grey_blue, grey_blue_fills[i]);
     SavePng(dir, "frame_greyblue_" + std::to_string(i + 1) + ".png", &f, nullptr, 208,
@@ -467,13 +477,21 @@ int main(int argc, char** argv) {
     Rgba grounds[3];
   };
   const GlyphSet sets[] = {
-      {"minimize", Glyph::kMinimize, {160, 160, 160},
+      {"minimize",
+       Glyph::kMinimize,
+       {160, 160, 160},
        {kClear, {255, 255, 255, 38}, {255, 255, 255, 77}}},
-      {"maximize", Glyph::kMaximize, {165, 165, 165},
+      {"maximize",
+       Glyph::kMaximize,
+       {165, 165, 165},
        {kClear, {255, 255, 255, 38}, {255, 255, 255, 77}}},
-      {"restore", Glyph::kRestore, {180, 180, 180},
+      {"restore",
+       Glyph::kRestore,
+       {180, 180, 180},
        {kClear, {255, 255, 255, 38}, {255, 255, 255, 77}}},
-      {"close", Glyph::kClose, {181, 181, 180},
+      {"close",
+       Glyph::kClose,
+       {181, 181, 180},
        {kClear, {0xD4, 0x40, 0x27, 255}, {0xA6, 0x2A, 0x15, 255}}},
   };
   const char* states[3] = {"normal", "hover", "pressed"};

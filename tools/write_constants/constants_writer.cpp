@@ -34,7 +34,8 @@ std::uint32_t ConstantsSegmentLength() {
 }
 
 std::optional<std::vector<std::uint8_t>> BuildConstantsSegment(
-    std::span<const std::span<const std::uint8_t>> files, int* bad_file) {
+    std::span<const std::span<const std::uint8_t>> files,
+    int* bad_file) {
   const std::span<const CarriedFile> carried = CarriedFiles();
   for (std::size_t i = 0; i < carried.size(); ++i) {
     if (i >= files.size() || files[i].size() != carried[i].length) {

@@ -26,7 +26,8 @@ std::uint32_t ConstantsSegmentLength();
 // when the count or any length differs from the table; then `*bad_file` (when given)
 // names the index of the first file at fault.
 std::optional<std::vector<std::uint8_t>> BuildConstantsSegment(
-    std::span<const std::span<const std::uint8_t>> files, int* bad_file = nullptr);
+    std::span<const std::span<const std::uint8_t>> files,
+    int* bad_file = nullptr);
 
 // The segment with every carried file zero-filled at its stated length (29 MB).
 std::vector<std::uint8_t> BuildZeroFilledSegment();

@@ -50,8 +50,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && (std::string(argv[1]) == "--header-only" ||
-                    std::string(argv[1]) == "--carried-list")) {
+  if (argc == 3 &&
+      (std::string(argv[1]) == "--header-only" || std::string(argv[1]) == "--carried-list")) {
     const bool header = std::string(argv[1]) == "--header-only";
     if (!WriteIfChanged(argv[2], header ? kv::OffsetsHeaderText() : kv::CarriedListText())) {
       std::fprintf(stderr, "write_constants: cannot write %s\n", argv[2]);

@@ -125,15 +125,13 @@ class Writer {
 
   ByteSpan Custom(const PropDesc& p) {
     switch (p.custom) {
-      case CustomKind::kEmpty:
-        return {};
+      case CustomKind::kEmpty: return {};
       case CustomKind::kInteger: {
         ByteWriter w;
         w.WriteI32(p.integer);
         return Keep(w.Take());
       }
-      case CustomKind::kPicture:
-        return Picture(p.picture);
+      case CustomKind::kPicture: return Picture(p.picture);
       case CustomKind::kFont: {
         const bool escaped = p.font.face.rfind(kEscapedFacePrefix, 0) == 0;
         return Keep(EncodeFontRecord(

@@ -6,6 +6,8 @@
 #include "installer/unit_ids.h"
 
 namespace kv::window_desc {
+// The description is laid out by hand, as tables of values.
+// clang-format off
 namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
@@ -393,6 +395,7 @@ WindowDesc Build() {
 }
 
 }  // namespace
+// clang-format on
 
 const WindowDesc& SetupWindowDescription() {
   static const WindowDesc description = Build();

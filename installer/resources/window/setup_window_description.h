@@ -32,7 +32,7 @@ struct SkinDesc {
 };
 
 struct FontDesc {
-  std::string face;                   // UTF-8 (or the escaped form, ASCII)
+  std::string face;                      // UTF-8 (or the escaped form, ASCII)
   std::array<std::int32_t, 7> values{};  // size, style, alpha, rendering, effect x3
 };
 
@@ -44,8 +44,8 @@ struct PropDesc {
   std::int32_t integer = 0;  // integer, logical, colour; kInteger customs
   std::string text;          // text (UTF-8)
   CustomKind custom = CustomKind::kEmpty;
-  std::string picture;       // kPicture
-  FontDesc font;             // kFont
+  std::string picture;          // kPicture
+  FontDesc font;                // kFont
   std::vector<SkinDesc> skins;  // kSkin: one; kCaptionSkins: three
 };
 

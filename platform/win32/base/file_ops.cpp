@@ -96,8 +96,7 @@ FileHandle CreateFileBeside(const std::wstring& folder, std::wstring* path) {
 bool WriteAllAndFlush(HANDLE file, std::span<const std::uint8_t> content) {
   if (!content.empty()) {
     DWORD written = 0;
-    if (!WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written,
-                   nullptr) ||
+    if (!WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) ||
         written != content.size()) {
       return false;
     }

@@ -136,8 +136,8 @@ class DoubleBuffer {
   HDC dc() const { return dc_.get(); }
   // Copies `area` of the buffer to the same place in `target`.
   void CopyTo(HDC target, const RECT& area) const {
-    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-           dc_.get(), area.left, area.top, SRCCOPY);
+    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_.get(),
+           area.left, area.top, SRCCOPY);
   }
 
  private:

@@ -79,8 +79,11 @@ bool ShortcutFileName(const char* link, std::string* file_name) {
   return true;
 }
 
-bool CreateShortcut(const char* link, const char* target, const char* description,
-                    const char* arguments, const char* working_dir) {
+bool CreateShortcut(const char* link,
+                    const char* target,
+                    const char* description,
+                    const char* arguments,
+                    const char* working_dir) {
   std::string file_name;
   if (target == nullptr || !ShortcutFileName(link, &file_name)) {
     return false;
@@ -92,8 +95,7 @@ bool CreateShortcut(const char* link, const char* target, const char* descriptio
   std::optional<std::wstring> wide_arguments;
   std::optional<std::wstring> wide_working_dir;
   if (!wide_name || !wide_target || !OptionalWide(description, &wide_description) ||
-      !OptionalWide(arguments, &wide_arguments) ||
-      !OptionalWide(working_dir, &wide_working_dir)) {
+      !OptionalWide(arguments, &wide_arguments) || !OptionalWide(working_dir, &wide_working_dir)) {
     return false;
   }
 
@@ -112,8 +114,7 @@ bool CreateShortcut(const char* link, const char* target, const char* descriptio
   if (wide_arguments && FAILED(shell_link->SetArguments(wide_arguments->c_str()))) {
     return false;
   }
-  if (wide_working_dir &&
-      FAILED(shell_link->SetWorkingDirectory(wide_working_dir->c_str()))) {
+  if (wide_working_dir && FAILED(shell_link->SetWorkingDirectory(wide_working_dir->c_str()))) {
     return false;
   }
   ComPtr<IPersistFile> file;

@@ -24,8 +24,11 @@ Text GetSpecialFolder(int code);
 // anything is made. Show command 5 (SW_SHOW). `description`, `arguments` and `working_dir` are set
 // only when not null. False for a null `link` or `target`, when a text given holds a byte
 // sequence that code page 936 does not define, and when any shell call fails.
-bool CreateShortcut(const char* link, const char* target, const char* description,
-                    const char* arguments, const char* working_dir);
+bool CreateShortcut(const char* link,
+                    const char* target,
+                    const char* description,
+                    const char* arguments,
+                    const char* working_dir);
 
 // Whether `path`'s last character (in code page 936, so a double-byte character whose
 // trail byte is 0x5C does not count) is a backslash.

@@ -8,8 +8,8 @@ std::wstring WideFromAnsi(std::string_view bytes, unsigned code_page) {
   if (bytes.empty()) {
     return {};
   }
-  const int n = MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   if (n <= 0) {
     return {};
   }
@@ -29,8 +29,8 @@ std::optional<std::wstring> WideFromCp936(std::string_view bytes) {
     return std::nullopt;
   }
   std::wstring out(static_cast<std::size_t>(n), L'\0');
-  if (MultiByteToWideChar(kTextCodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, out.data(),
-                          n) != n) {
+  if (MultiByteToWideChar(kTextCodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, out.data(), n) !=
+      n) {
     return std::nullopt;
   }
   return out;
@@ -45,8 +45,8 @@ std::string Cp936FromWide(std::wstring_view text, bool* lossless) {
   }
   const int size = static_cast<int>(text.size());
   BOOL used_default = FALSE;
-  const int n = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
-                                    nullptr, 0, nullptr, &used_default);
+  const int n = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr,
+                                    0, nullptr, &used_default);
   if (n <= 0) {
     if (lossless != nullptr) {
       *lossless = false;

@@ -62,10 +62,10 @@ void SuperbuttonEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int
                   Gdiplus::UnitPixel);
     }
     if (!text.empty()) {
-      DrawUnitText(
-          g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
-          ToRectF(Gdiplus::Rect(bounds.X, top + ih + gap, bounds.Width, text_height)),
-          TextLayout{1, 0, false});
+      DrawUnitText(g, text, font_,
+                   ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
+                   ToRectF(Gdiplus::Rect(bounds.X, top + ih + gap, bounds.Width, text_height)),
+                   TextLayout{1, 0, false});
     }
   } else {
     DrawUnitText(g, text, font_, ColourWithAlpha(model().ReadInt(kSuperbuttonColour), font_.alpha),
@@ -88,7 +88,7 @@ void ChoiceboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int l
   const Gdiplus::Rect square(bounds.X + 2, bounds.Y + (bounds.Height - box) / 2, box, box);
   const Gdiplus::Color edge = look == 4   ? Gdiplus::Color(255, 180, 180, 180)
                               : look == 1 ? Gdiplus::Color(kTheme)
-                                           : Gdiplus::Color(255, 0, 110, 220);
+                                          : Gdiplus::Color(255, 0, 110, 220);
   {
     const GraphicsStateScope smooth(g, {.smoothing = Gdiplus::SmoothingModeAntiAlias});
     if (model().Logical(kChoiceChecked)) {

@@ -20,8 +20,7 @@ EditboxEx::~EditboxEx() = default;
 // directory field is) costs the start nothing, and until then its stored text is what it
 // shows.
 void EditboxEx::EnsureEdit() {
-  if (edit_ || host() == nullptr || host()->hwnd() == nullptr ||
-      !host()->IsShownInHost(*this)) {
+  if (edit_ || host() == nullptr || host()->hwnd() == nullptr || !host()->IsShownInHost(*this)) {
     return;
   }
   UnitHost& host = *this->host();
@@ -66,8 +65,8 @@ void EditboxEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int loo
   // The pack's own edit look: white with a one-pixel frame, blue while hovered.
   Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
   g.FillRectangle(&white, bounds);
-  const Gdiplus::Color edge = look == 1 || look == 4 ? Gdiplus::Color(255, 0xAA, 0xB2, 0xBD)
-                                                      : Gdiplus::Color(0xFF359BEC);
+  const Gdiplus::Color edge =
+      look == 1 || look == 4 ? Gdiplus::Color(255, 0xAA, 0xB2, 0xBD) : Gdiplus::Color(0xFF359BEC);
   Gdiplus::Pen pen(edge, 1.0f);
   g.DrawRectangle(&pen, Gdiplus::Rect(bounds.X, bounds.Y, bounds.Width - 1, bounds.Height - 1));
 }
@@ -94,8 +93,7 @@ Text EditboxEx::ReadText(int property) const {
 void EditboxEx::WriteText(int property, const char* value) {
   Unit::WriteText(property, value);
   if (property == kEditText && edit_) {
-    SetWindowTextW(edit_.get(),
-                   WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
+    SetWindowTextW(edit_.get(), WideFromAnsi(value != nullptr ? value : "", kTextCodePage).c_str());
     UpdateWindow(edit_.get());
   }
 }

@@ -9,8 +9,8 @@
 namespace kv {
 namespace {
 
-const wchar_t kSimSun[] = L"\u5B8B\u4F53";            // 宋体
-const wchar_t kYaHei[] = L"\u5FAE\u8F6F\u96C5\u9ED1";  // 微软雅黑
+const wchar_t kSimSun[] = L"\u5B8B\u4F53";               // 宋体
+const wchar_t kYaHei[] = L"\u5FAE\u8F6F\u96C5\u9ED1";    // 微软雅黑
 const wchar_t kMingLiU[] = L"\u65B0\u7D30\u660E\u9AD4";  // 新細明體
 
 bool FaceExists(const std::wstring& face) {
@@ -55,7 +55,7 @@ FontSpec FontSpecFromRecord(const FontRecord& record) {
   }
   result.size = record.size >= 1 ? record.size : 12;
   result.style = record.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic |
-                               Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout);
+                                 Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout);
   result.alpha = record.alpha;
   result.rendering = record.rendering;
   return result;
@@ -99,8 +99,8 @@ Gdiplus::Font* FontCache::Get(const FontSpec& wanted) {
   if (it != fonts_.end()) {
     return it->second.get();
   }
-  auto font = std::make_unique<Gdiplus::Font>(
-      face.c_str(), static_cast<Gdiplus::REAL>(wanted.size), wanted.style, Gdiplus::UnitPixel);
+  auto font = std::make_unique<Gdiplus::Font>(face.c_str(), static_cast<Gdiplus::REAL>(wanted.size),
+                                              wanted.style, Gdiplus::UnitPixel);
   if (font->GetLastStatus() != Gdiplus::Ok) {
     // Not even a fallback face: GDI+'s own generic face, if it has one.
     const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();

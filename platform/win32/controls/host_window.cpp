@@ -102,8 +102,8 @@ std::vector<HitNode> HostWindow::Nodes() const {
   std::vector<HitNode> nodes;
   nodes.reserve(slots_.size());
   for (const Slot& slot : slots_) {
-    nodes.push_back(HitNode{slot.parent, slot.unit->rect(), slot.unit->visible(),
-                            slot.unit->enabled()});
+    nodes.push_back(
+        HitNode{slot.parent, slot.unit->rect(), slot.unit->visible(), slot.unit->enabled()});
   }
   return nodes;
 }
@@ -122,9 +122,7 @@ HitRect HostWindow::AbsoluteRectOf(const Unit& unit) const {
   return AbsoluteRect(Nodes(), IndexOf(unit));
 }
 
-bool HostWindow::IsShownInHost(const Unit& unit) const {
-  return IsShown(Nodes(), IndexOf(unit));
-}
+bool HostWindow::IsShownInHost(const Unit& unit) const { return IsShown(Nodes(), IndexOf(unit)); }
 
 bool HostWindow::IsEnabledInHost(const Unit& unit) const {
   return IsEnabledInChain(Nodes(), IndexOf(unit));
@@ -186,8 +184,8 @@ void HostWindow::RaiseEvent(Unit& unit, int event) {
 
 void HostWindow::PaintUnits(Gdiplus::Graphics& g, const RECT& dirty) {
   const std::vector<HitNode> nodes = Nodes();
-  g.SetClip(Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left,
-                          dirty.bottom - dirty.top));
+  g.SetClip(
+      Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
   g.Clear(Gdiplus::Color(255, 255, 255, 255));
   for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
     if (!IsShown(nodes, i)) {
@@ -200,8 +198,8 @@ void HostWindow::PaintUnits(Gdiplus::Graphics& g, const RECT& dirty) {
       continue;
     }
     const HitRect abs = AbsoluteRect(nodes, i);
-    g.SetClip(Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left,
-                            dirty.bottom - dirty.top));
+    g.SetClip(
+        Gdiplus::Rect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
     g.IntersectClip(Gdiplus::Rect(clip.left, clip.top, clip.width, clip.height));
     Unit& unit = *slots_[static_cast<std::size_t>(i)].unit;
     unit.Paint(g, Gdiplus::Rect(abs.left, abs.top, abs.width, abs.height),
@@ -263,8 +261,7 @@ void HostWindow::OnPaint() {
   EndPaint(hwnd_.get(), &ps);
 }
 
-LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                        LPARAM lparam) {
+LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     auto* self = static_cast<HostWindow*>(create->lpCreateParams);
@@ -281,11 +278,8 @@ LRESULT CALLBACK HostWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam,
 LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND hwnd = hwnd_.get();
   switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE:
       if (dragging_) {
         DragTo(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
@@ -310,9 +304,7 @@ LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       events_.ButtonUp(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
-    case WM_MOUSELEAVE:
-      events_.MouseLeave();
-      return 0;
+    case WM_MOUSELEAVE: events_.MouseLeave(); return 0;
     case WM_CAPTURECHANGED:
       dragging_ = false;
       if (reinterpret_cast<HWND>(lparam) != hwnd) {
@@ -345,8 +337,7 @@ LRESULT HostWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     }
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }

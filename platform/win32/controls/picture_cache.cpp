@@ -53,9 +53,9 @@ std::unique_ptr<Gdiplus::Bitmap> DecodeFile(std::span<const std::uint8_t> file) 
     return nullptr;
   }
   Gdiplus::BitmapData source = target;
-  const Gdiplus::Status read = decoded->LockBits(
-      &all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-      PixelFormat32bppPARGB, &source);
+  const Gdiplus::Status read =
+      decoded->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                        PixelFormat32bppPARGB, &source);
   if (read == Gdiplus::Ok) {
     decoded->UnlockBits(&source);
   }

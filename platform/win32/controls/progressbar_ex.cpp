@@ -25,8 +25,8 @@ void ProgressbarEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int
   if (width <= 0) {
     return;
   }
-  const int left = model().ReadInt(kProgressDirection) == 0 ? bounds.X + 1
-                                                         : bounds.X + 1 + inner_width - width;
+  const int left =
+      model().ReadInt(kProgressDirection) == 0 ? bounds.X + 1 : bounds.X + 1 + inner_width - width;
   DrawLook(g, *fill, Gdiplus::Rect(left, bounds.Y + 1, width, bounds.Height - 2));
 }
 

@@ -46,8 +46,7 @@ Skin SkinFromRecord(const SkinRecord& record, PictureCache& cache) {
         }
         break;
       case LookForm::kColour:
-      case LookForm::kNone:
-        break;
+      case LookForm::kNone: break;
     }
     skin.looks.push_back(look);
   }
@@ -78,8 +77,16 @@ Skin ColourSkin(const std::vector<Gdiplus::ARGB>& fills) {
 
 namespace {
 
-void DrawPiece(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, int dx, int dy, int dw, int dh,
-               int sx, int sy, int sw, int sh) {
+void DrawPiece(Gdiplus::Graphics& g,
+               Gdiplus::Bitmap* picture,
+               int dx,
+               int dy,
+               int dw,
+               int dh,
+               int sx,
+               int sy,
+               int sw,
+               int sh) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) {
     return;
   }
@@ -88,8 +95,18 @@ void DrawPiece(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, int dx, int dy, i
 
 // Draws the nine pieces of the source (sx, sy, sw, sh) with margins l, t, r, b into
 // `target`; `frame_only` leaves the centre out.
-void DrawNineGrid(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Gdiplus::Rect& target,
-                  int sx, int sy, int sw, int sh, int l, int t, int r, int b, bool frame_only) {
+void DrawNineGrid(Gdiplus::Graphics& g,
+                  Gdiplus::Bitmap* picture,
+                  const Gdiplus::Rect& target,
+                  int sx,
+                  int sy,
+                  int sw,
+                  int sh,
+                  int l,
+                  int t,
+                  int r,
+                  int b,
+                  bool frame_only) {
   const int dx[3] = {target.X, target.X + l, target.X + target.Width - r};
   const int dw[3] = {l, target.Width - l - r, r};
   const int dy[3] = {target.Y, target.Y + t, target.Y + target.Height - b};
@@ -99,8 +116,7 @@ void DrawNineGrid(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Gdiplus:
   const int qy[3] = {sy, sy + t, sy + sh - b};
   const int qh[3] = {t, sh - t - b, b};
   // Stretching the edge pieces must not blend in pixels from outside the source.
-  const GraphicsStateScope nearest(
-      g, {.interpolation = Gdiplus::InterpolationModeNearestNeighbor});
+  const GraphicsStateScope nearest(g, {.interpolation = Gdiplus::InterpolationModeNearestNeighbor});
   Gdiplus::ImageAttributes clamp;
   clamp.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
   // The middle pieces reach one pixel under the left and top margins: GDI+ under Wine
@@ -121,10 +137,10 @@ void DrawNineGrid(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Gdiplus:
         }
         const int grow_x = (col == 1 && l > 0) ? 1 : 0;
         const int grow_y = (row == 1 && t > 0) ? 1 : 0;
-        g.DrawImage(picture,
-                    Gdiplus::Rect(dx[col] - grow_x, dy[row] - grow_y, dw[col] + grow_x,
-                                  dh[row] + grow_y),
-                    qx[col], qy[row], qw[col], qh[row], Gdiplus::UnitPixel, &clamp);
+        g.DrawImage(
+            picture,
+            Gdiplus::Rect(dx[col] - grow_x, dy[row] - grow_y, dw[col] + grow_x, dh[row] + grow_y),
+            qx[col], qy[row], qw[col], qh[row], Gdiplus::UnitPixel, &clamp);
       }
     }
   }
@@ -166,8 +182,11 @@ RenderedLook& RenderedLookFor(const RenderedKey& key) {
 
 // Copies the part of `bitmap` from (sx, sy), sized as `target`, that the clip leaves into
 // `target`, pixel for pixel: only the pixels that can show are touched.
-void DrawUnscaled(Gdiplus::Graphics& g, Gdiplus::Bitmap* bitmap, const Gdiplus::Rect& target,
-                  int sx = 0, int sy = 0) {
+void DrawUnscaled(Gdiplus::Graphics& g,
+                  Gdiplus::Bitmap* bitmap,
+                  const Gdiplus::Rect& target,
+                  int sx = 0,
+                  int sy = 0) {
   Gdiplus::Rect visible = target;
   Gdiplus::Rect clip;
   if (g.GetClipBounds(&clip) == Gdiplus::Ok && !visible.Intersect(clip)) {
@@ -183,8 +202,7 @@ void DrawUnscaled(Gdiplus::Graphics& g, Gdiplus::Bitmap* bitmap, const Gdiplus::
 
 }  // namespace
 
-void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& target,
-              LookPart part) {
+void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& target, LookPart part) {
   if (target.Width <= 0 || target.Height <= 0) {
     return;
   }
@@ -230,22 +248,21 @@ void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& targe
       return;
     }
   }
-  RenderedLook& rendered = RenderedLookFor(
-      RenderedKey{picture, sx, sy, sw, sh, l, t, r, b, target.Width, target.Height,
-                  part == LookPart::kFrameOnly});
+  RenderedLook& rendered =
+      RenderedLookFor(RenderedKey{picture, sx, sy, sw, sh, l, t, r, b, target.Width, target.Height,
+                                  part == LookPart::kFrameOnly});
   if (!rendered.bitmap) {
-    rendered.bitmap = std::make_unique<Gdiplus::Bitmap>(target.Width, target.Height,
-                                                        PixelFormat32bppPARGB);
+    rendered.bitmap =
+        std::make_unique<Gdiplus::Bitmap>(target.Width, target.Height, PixelFormat32bppPARGB);
     if (rendered.bitmap->GetLastStatus() != Gdiplus::Ok) {
       rendered.bitmap.reset();
-      DrawNineGrid(g, picture, target, sx, sy, sw, sh, l, t, r, b,
-                   part == LookPart::kFrameOnly);
+      DrawNineGrid(g, picture, target, sx, sy, sw, sh, l, t, r, b, part == LookPart::kFrameOnly);
       return;
     }
     Gdiplus::Graphics cg(rendered.bitmap.get());
     cg.Clear(Gdiplus::Color(0, 0, 0, 0));
-    DrawNineGrid(cg, picture, Gdiplus::Rect(0, 0, target.Width, target.Height), sx, sy, sw,
-                 sh, l, t, r, b, part == LookPart::kFrameOnly);
+    DrawNineGrid(cg, picture, Gdiplus::Rect(0, 0, target.Width, target.Height), sx, sy, sw, sh, l,
+                 t, r, b, part == LookPart::kFrameOnly);
   }
   DrawUnscaled(g, rendered.bitmap.get(), target);
 }

@@ -49,7 +49,9 @@ enum class LookPart { kWhole, kFrameOnly };
 // Draws `look` into `target`; kFrameOnly leaves the nine-grid's centre out.
 // Stretched nine-grids are rendered once per picture, size and part and kept (a few
 // megabytes at most); later draws copy only the clipped part.
-void DrawLook(Gdiplus::Graphics& g, const Look& look, const Gdiplus::Rect& target,
+void DrawLook(Gdiplus::Graphics& g,
+              const Look& look,
+              const Gdiplus::Rect& target,
               LookPart part = LookPart::kWhole);
 // Drops the kept renderings; before the pictures they were made from go.
 void ClearRenderedLooks();

@@ -13,8 +13,8 @@ void LabelEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*loo
   const int align = std::clamp(model().ReadInt(kLabelAlign), 0, 8);
   const TextLayout layout{align / 3, align % 3, model().Logical(kLabelWrap)};
   DrawUnitText(g, model().Str(kLabelText), font_,
-               ColourWithAlpha(model().ReadInt(kLabelColour), font_.alpha),
-               ToRectF(bounds), layout);
+               ColourWithAlpha(model().ReadInt(kLabelColour), font_.alpha), ToRectF(bounds),
+               layout);
 }
 
 PictureEx::PictureEx(UnitId id, UnitModel model, Skin skin)

@@ -53,8 +53,12 @@ Gdiplus::Bitmap* PictureFromValue(ByteSpan value) {
   return value.size() > 4 ? ThePictureCache().Decode(value) : nullptr;
 }
 
-void DrawUnitText(Gdiplus::Graphics& g, const std::string& text_cp936, const FontSpec& font,
-                  Gdiplus::Color colour, const Gdiplus::RectF& rect, const TextLayout& layout) {
+void DrawUnitText(Gdiplus::Graphics& g,
+                  const std::string& text_cp936,
+                  const FontSpec& font,
+                  Gdiplus::Color colour,
+                  const Gdiplus::RectF& rect,
+                  const TextLayout& layout) {
   if (text_cp936.empty() || rect.Width <= 0 || rect.Height <= 0) {
     return;
   }
@@ -64,8 +68,9 @@ void DrawUnitText(Gdiplus::Graphics& g, const std::string& text_cp936, const Fon
   }
   const std::wstring text = WideFromAnsi(text_cp936, 936);
   auto align = [](int a) {
-    return a == 1 ? Gdiplus::StringAlignmentCenter
-                  : a == 2 ? Gdiplus::StringAlignmentFar : Gdiplus::StringAlignmentNear;
+    return a == 1   ? Gdiplus::StringAlignmentCenter
+           : a == 2 ? Gdiplus::StringAlignmentFar
+                    : Gdiplus::StringAlignmentNear;
   };
   Gdiplus::StringFormat format;
   format.SetAlignment(align(layout.horizontal));

@@ -112,7 +112,11 @@ struct FontSpec;
 // The picture a custom value holds (a file: more than 4 bytes), decoded; null otherwise.
 Gdiplus::Bitmap* PictureFromValue(ByteSpan value);
 // Draws code page 936 text in `rect`.
-void DrawUnitText(Gdiplus::Graphics& g, const std::string& text_cp936, const FontSpec& font,
-                  Gdiplus::Color colour, const Gdiplus::RectF& rect, const TextLayout& layout);
+void DrawUnitText(Gdiplus::Graphics& g,
+                  const std::string& text_cp936,
+                  const FontSpec& font,
+                  Gdiplus::Color colour,
+                  const Gdiplus::RectF& rect,
+                  const TextLayout& layout);
 
 }  // namespace kv

@@ -31,7 +31,9 @@ std::unique_ptr<Unit> MakeWindowEx(UnitId id, UnitModel model) {
 
 }  // namespace
 
-std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word, UnitId id, HitRect rect,
+std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word,
+                                     UnitId id,
+                                     HitRect rect,
                                      ByteSpan property_data) {
   const UnitType type = UnitTypeFromWord(type_word);
   if (type == UnitType::kUnknown || type == UnitType::kWindow) {

@@ -12,7 +12,9 @@ namespace kv {
 // The unit of `type_word` with identifier `id` at `rect` (relative to its container),
 // its own properties decoded from `property_data`; null when the type is not one of the
 // pack's or its data cannot be decoded.
-std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word, UnitId id, HitRect rect,
+std::unique_ptr<Unit> CreatePackUnit(std::uint32_t type_word,
+                                     UnitId id,
+                                     HitRect rect,
                                      ByteSpan property_data);
 
 }  // namespace kv

@@ -49,13 +49,13 @@ void WindowEx::Paint(Gdiplus::Graphics& g, const Gdiplus::Rect& bounds, int /*lo
     title_left += 22;
   }
   if (model().Logical(kWindowShowTitle)) {
-    DrawUnitText(g, model().Str(kWindowTitle), font_,
-                 ColourWithAlpha(model().ReadInt(kWindowColour), font_.alpha),
-                 ToRectF(Gdiplus::Rect(
-                     title_left, bounds.Y,
-                     bounds.Width - 3 * CaptionButton::kSize - (title_left - bounds.X),
-                     CaptionButton::kSize)),
-                 TextLayout{0, 1, false});
+    DrawUnitText(
+        g, model().Str(kWindowTitle), font_,
+        ColourWithAlpha(model().ReadInt(kWindowColour), font_.alpha),
+        ToRectF(Gdiplus::Rect(title_left, bounds.Y,
+                              bounds.Width - 3 * CaptionButton::kSize - (title_left - bounds.X),
+                              CaptionButton::kSize)),
+        TextLayout{0, 1, false});
   }
 }
 
@@ -73,14 +73,9 @@ void CaptionButton::OnClick() {
     return;
   }
   switch (action_) {
-    case CaptionAction::kMinimize:
-      ShowWindow(host()->hwnd(), SW_MINIMIZE);
-      break;
-    case CaptionAction::kClose:
-      SendMessageW(host()->hwnd(), WM_CLOSE, 0, 0);
-      break;
-    case CaptionAction::kMaximize:
-      break;
+    case CaptionAction::kMinimize: ShowWindow(host()->hwnd(), SW_MINIMIZE); break;
+    case CaptionAction::kClose: SendMessageW(host()->hwnd(), WM_CLOSE, 0, 0); break;
+    case CaptionAction::kMaximize: break;
   }
 }
 

@@ -31,7 +31,9 @@ void EnableCallTrace(const char* path) {
   std::memcpy(g_trace_path, path, n + 1);
 }
 
-void TraceEventCall(std::uint32_t window, std::uint32_t item, std::int32_t event,
+void TraceEventCall(std::uint32_t window,
+                    std::uint32_t item,
+                    std::int32_t event,
                     std::int32_t routine_ref) {
   char line[96];
   std::snprintf(line, sizeof(line), "event %08X %08X %d %d\n", static_cast<unsigned>(window),

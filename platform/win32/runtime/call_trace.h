@@ -12,7 +12,9 @@ namespace kv {
 // `path` longer than MAX_PATH - 1 bytes leaves the trace off.
 void EnableCallTrace(const char* path);
 
-void TraceEventCall(std::uint32_t window, std::uint32_t item, std::int32_t event,
+void TraceEventCall(std::uint32_t window,
+                    std::uint32_t item,
+                    std::int32_t event,
                     std::int32_t routine_ref);
 void TraceExitCall(int position);
 

@@ -19,7 +19,8 @@ bool IsMenuItem(std::uint32_t id) { return (id >> 24) == 0x26; }
 }  // namespace
 
 std::unique_ptr<LoadedWindow> LoadedWindow::Create(const WindowRecord& record,
-                                                   HINSTANCE instance, HWND owner) {
+                                                   HINSTANCE instance,
+                                                   HWND owner) {
   if (record.items.empty() || record.items[0].type_word != kTypeWordWindow) {
     return nullptr;
   }
@@ -59,9 +60,8 @@ std::unique_ptr<LoadedWindow> LoadedWindow::Create(const WindowRecord& record,
   if (ok) {
     for (int index : PaintOrder(stack)) {
       const UnitRecord& u = *units[static_cast<std::size_t>(index)];
-      std::unique_ptr<Unit> unit = CreatePackUnit(u.type_word, u.id,
-                                                  HitRect{u.left, u.top, u.width, u.height},
-                                                  u.property_data);
+      std::unique_ptr<Unit> unit = CreatePackUnit(
+          u.type_word, u.id, HitRect{u.left, u.top, u.width, u.height}, u.property_data);
       if (!unit) {
         ok = false;
         break;

@@ -14,7 +14,8 @@ class LoadedWindow {
  public:
   // Creates the window (centred on the screen, still hidden) and all its units; unit
   // events are held back meanwhile. Null when a unit or the window cannot be made.
-  static std::unique_ptr<LoadedWindow> Create(const WindowRecord& record, HINSTANCE instance,
+  static std::unique_ptr<LoadedWindow> Create(const WindowRecord& record,
+                                              HINSTANCE instance,
                                               HWND owner);
   ~LoadedWindow();
 

@@ -11,7 +11,8 @@
 namespace kv {
 
 // The runtime's notification routine that every support library is handed at start.
-using SupportNotifyRoutine = std::int32_t (*)(std::int32_t message, std::int32_t arg1,
+using SupportNotifyRoutine = std::int32_t (*)(std::int32_t message,
+                                              std::int32_t arg1,
                                               std::int32_t arg2);
 
 // One entry of the support-library table. Both words are absolute addresses.

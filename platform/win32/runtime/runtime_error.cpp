@@ -29,8 +29,8 @@ const char kErrAllocation[] =  // 分配 %d 字节内存失败!
 
 namespace {
 
-const char kCaption[] = "\xB4\xED\xCE\xF3";  // 错误
-const char kHead[] = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";  // 运行时出错!
+const char kCaption[] = "\xB4\xED\xCE\xF3";                            // 错误
+const char kHead[] = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";      // 运行时出错!
 const char kCodeLabel[] = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
 const char kTextLabel[] = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 

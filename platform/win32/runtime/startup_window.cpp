@@ -14,7 +14,8 @@ void LoadStartupWindow(WindowId id) {
   if (record == nullptr) {
     RaiseRuntimeError(0, kErrStartupWindow);
   }
-  std::unique_ptr<LoadedWindow> window = LoadedWindow::Create(*record, state.instance, state.owner.get());
+  std::unique_ptr<LoadedWindow> window =
+      LoadedWindow::Create(*record, state.instance, state.owner.get());
   if (!window) {
     RaiseRuntimeError(0, kErrStartupWindow);
   }

@@ -14,8 +14,7 @@ std::vector<const SupportLibrary*> g_attached;
 
 }  // namespace
 
-std::int32_t RuntimeNotify(std::int32_t /*message*/, std::int32_t /*arg1*/,
-                           std::int32_t /*arg2*/) {
+std::int32_t RuntimeNotify(std::int32_t /*message*/, std::int32_t /*arg1*/, std::int32_t /*arg2*/) {
   return 0;  // the libraries ask nothing of the runtime in this program
 }
 

@@ -60,8 +60,11 @@ void Win32Runtime::SleepMs(int ms) { kv::SleepMs(ms); }
 
 Text Win32Runtime::GetSpecialFolder(int code) { return kv::GetSpecialFolder(code); }
 
-bool Win32Runtime::CreateShortcut(const char* link, const char* target, const char* description,
-                                  const char* arguments, const char* working_dir) {
+bool Win32Runtime::CreateShortcut(const char* link,
+                                  const char* target,
+                                  const char* description,
+                                  const char* arguments,
+                                  const char* working_dir) {
   return kv::CreateShortcut(link, target, description, arguments, working_dir);
 }
 

@@ -20,8 +20,11 @@ class Win32Runtime final : public Runtime {
   bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) override;
   void SleepMs(int ms) override;
   Text GetSpecialFolder(int code) override;
-  bool CreateShortcut(const char* link, const char* target, const char* description,
-                      const char* arguments, const char* working_dir) override;
+  bool CreateShortcut(const char* link,
+                      const char* target,
+                      const char* description,
+                      const char* arguments,
+                      const char* working_dir) override;
   Text BrowseForFolder(const char* prompt, bool include_files) override;
 };
 

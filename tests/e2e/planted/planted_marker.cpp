@@ -32,8 +32,8 @@ extern "C" BOOL WINAPI PlantedMarkerMain(HINSTANCE self, DWORD reason, LPVOID) {
     path[i++] = *p;
   }
   path[i] = 0;
-  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     CloseHandle(file);
   }

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2) {
-    return PrintFocus(reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(argv[1], nullptr, 0))));
+    return PrintFocus(
+        reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(argv[1], nullptr, 0))));
   }
   std::fprintf(stderr, "usage: e2e_focus <hwnd> | icon\n");
   return 2;

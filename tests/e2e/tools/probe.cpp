@@ -1,9 +1,9 @@
 // probe: looks at the windows of the Wine desktop from the inside, for the end-to-end
 // tests. Output is UTF-8, one line per item, fields separated by tabs.
 //   probe windows             every top-level window:
-//                             W <hwnd> <pid> <exe> <class> <x> <y> <w> <h> <visible> <enabled> <title>
-//                             then for each child control:
-//                             C <hwnd> <class> <x> <y> <w> <h> <visible> <enabled> <text>
+//                             W <hwnd> <pid> <exe> <class> <x> <y> <w> <h> <visible> <enabled>
+//                             <title> then for each child control: C <hwnd> <class> <x> <y> <w> <h>
+//                             <visible> <enabled> <text>
 //   probe click <text>        presses the button with that text in a visible dialog
 //                             (message box); exit 1 when there is none
 //   probe close <hwnd>        posts WM_CLOSE to a window (hex or decimal handle)
@@ -113,8 +113,7 @@ std::wstring Rect(HWND w) {
   RECT r{};
   GetWindowRect(w, &r);
   wchar_t buf[128];
-  std::swprintf(buf, 128, L"%ld\t%ld\t%ld\t%ld", r.left, r.top, r.right - r.left,
-                r.bottom - r.top);
+  std::swprintf(buf, 128, L"%ld\t%ld\t%ld\t%ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
   return buf;
 }
 
@@ -589,10 +588,11 @@ int main() {
     rc = Restore(HandleArg(argv[2]));
   }
   if (rc == 2) {
-    std::fprintf(stderr,
-                 "usage: probe windows | click <text> | close <hwnd> | link <file.lnk> | acp\n"
-                 "       probe launch | click-wait | run | msgbox-latency | quit | noop | pixel ...\n"
-                 "       probe frame <hwnd> | restore <hwnd>\n");
+    std::fprintf(
+        stderr,
+        "usage: probe windows | click <text> | close <hwnd> | link <file.lnk> | acp\n"
+        "       probe launch | click-wait | run | msgbox-latency | quit | noop | pixel ...\n"
+        "       probe frame <hwnd> | restore <hwnd>\n");
   }
   std::fflush(stdout);
   return rc;

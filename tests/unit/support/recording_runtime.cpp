@@ -11,7 +11,9 @@ namespace {
 // A null argument shows as "<null>": the routines must never pass one.
 std::string Bytes(const char* s) { return s == nullptr ? "<null>" : s; }
 Text Optional(const char* s) { return s == nullptr ? Text() : Text(s); }
-std::string Show(const Text& t) { return t.is_null() ? "<null>" : "\"" + std::string(t.view()) + "\""; }
+std::string Show(const Text& t) {
+  return t.is_null() ? "<null>" : "\"" + std::string(t.view()) + "\"";
+}
 std::string Hex(std::uint32_t v) {
   char buffer[16];
   std::snprintf(buffer, sizeof(buffer), "%08X", v);
@@ -23,31 +25,21 @@ std::string UnitProperty(const Call& c) { return Hex(c.unit) + "." + std::to_str
 
 std::string Call::ToString() const {
   switch (op) {
-    case Op::kReadInt:
-      return "read " + UnitProperty(*this);
-    case Op::kReadText:
-      return "read text " + UnitProperty(*this);
-    case Op::kWriteInt:
-      return "write " + UnitProperty(*this) + "=" + std::to_string(value);
-    case Op::kWriteText:
-      return "write text " + UnitProperty(*this) + "=" + text;
+    case Op::kReadInt: return "read " + UnitProperty(*this);
+    case Op::kReadText: return "read text " + UnitProperty(*this);
+    case Op::kWriteInt: return "write " + UnitProperty(*this) + "=" + std::to_string(value);
+    case Op::kWriteText: return "write text " + UnitProperty(*this) + "=" + text;
     case Op::kMessageBox:
       return "box " + text + " flags " + std::to_string(value) + " caption " + Show(caption);
-    case Op::kFileExists:
-      return "exists " + text;
-    case Op::kMakeDirectory:
-      return "mkdir " + text;
-    case Op::kWriteBytes:
-      return "bytes " + text + " @" + std::to_string(block_offset);
-    case Op::kSleep:
-      return "sleep " + std::to_string(value);
-    case Op::kSpecialFolder:
-      return "special folder " + std::to_string(value);
+    case Op::kFileExists: return "exists " + text;
+    case Op::kMakeDirectory: return "mkdir " + text;
+    case Op::kWriteBytes: return "bytes " + text + " @" + std::to_string(block_offset);
+    case Op::kSleep: return "sleep " + std::to_string(value);
+    case Op::kSpecialFolder: return "special folder " + std::to_string(value);
     case Op::kShortcut:
       return "shortcut " + text + " -> " + target + " desc " + Show(description) + " args " +
              Show(arguments) + " dir " + Show(working_dir);
-    case Op::kBrowse:
-      return "browse " + text + (include_files ? " files" : " folders");
+    case Op::kBrowse: return "browse " + text + (include_files ? " files" : " folders");
   }
   return "?";
 }
@@ -113,7 +105,9 @@ Text RecordingRuntime::ReadUnitText(WindowId window, UnitId unit, int property) 
   return it == script_.texts.end() ? Text() : it->second;
 }
 
-void RecordingRuntime::WriteUnitInt(WindowId window, UnitId unit, int property,
+void RecordingRuntime::WriteUnitInt(WindowId window,
+                                    UnitId unit,
+                                    int property,
                                     std::int32_t value) {
   Call& c = Record(Op::kWriteInt);
   c.window = window;
@@ -123,15 +117,16 @@ void RecordingRuntime::WriteUnitInt(WindowId window, UnitId unit, int property,
   script_.ints[{unit, property}] = value;
 }
 
-void RecordingRuntime::WriteUnitText(WindowId window, UnitId unit, int property,
+void RecordingRuntime::WriteUnitText(WindowId window,
+                                     UnitId unit,
+                                     int property,
                                      const char* value) {
   Call& c = Record(Op::kWriteText);
   c.window = window;
   c.unit = unit;
   c.property = property;
   c.text = Bytes(value);
-  script_.texts[{unit, property}] =
-      value == nullptr || c.text.empty() ? Text() : Text(c.text);
+  script_.texts[{unit, property}] = value == nullptr || c.text.empty() ? Text() : Text(c.text);
 }
 
 int RecordingRuntime::ShowMessageBox(const char* content, int flags, const char* caption) {
@@ -181,8 +176,10 @@ Text RecordingRuntime::GetSpecialFolder(int code) {
   return script_.special_folder;
 }
 
-bool RecordingRuntime::CreateShortcut(const char* link, const char* target,
-                                      const char* description, const char* arguments,
+bool RecordingRuntime::CreateShortcut(const char* link,
+                                      const char* target,
+                                      const char* description,
+                                      const char* arguments,
                                       const char* working_dir) {
   Call& c = Record(Op::kShortcut);
   c.text = Bytes(link);

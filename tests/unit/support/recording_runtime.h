@@ -42,8 +42,8 @@ struct Call {
   std::string text;        // a text written, a path, a box's content, a link, a prompt
   // The block's offset in the constants segment; -1 for a block outside it.
   std::int64_t block_offset = -1;
-  Text caption;            // message box; null when omitted
-  std::string target;      // shortcut
+  Text caption;                              // message box; null when omitted
+  std::string target;                        // shortcut
   Text description, arguments, working_dir;  // shortcut; null when omitted
   bool include_files = false;                // browser
 
@@ -56,9 +56,9 @@ struct Script {
   WindowId window = 0x52010001;
   std::map<std::pair<UnitId, int>, std::int32_t> ints;
   std::map<std::pair<UnitId, int>, Text> texts;
-  std::set<std::string> existing;           // FileExists is true for these
-  std::set<std::string> mkdir_fails;        // MakeDirectory is false for these
-  std::set<std::string> write_fails;        // WriteBytesToFile is false for these
+  std::set<std::string> existing;     // FileExists is true for these
+  std::set<std::string> mkdir_fails;  // MakeDirectory is false for these
+  std::set<std::string> write_fails;  // WriteBytesToFile is false for these
   Text special_folder = Text("C:\\Users\\me\\Desktop\\");
   bool shortcut_result = true;
   Text browse_result;
@@ -92,8 +92,11 @@ class RecordingRuntime : public Runtime {
   bool WriteBytesToFile(const char* path, std::span<const std::uint8_t> block) override;
   void SleepMs(int ms) override;
   Text GetSpecialFolder(int code) override;
-  bool CreateShortcut(const char* link, const char* target, const char* description,
-                      const char* arguments, const char* working_dir) override;
+  bool CreateShortcut(const char* link,
+                      const char* target,
+                      const char* description,
+                      const char* arguments,
+                      const char* working_dir) override;
   Text BrowseForFolder(const char* prompt, bool include_files) override;
 
  private:
